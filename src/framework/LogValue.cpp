@@ -1,0 +1,21 @@
+#include "framework/LogValue.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Master {
+namespace {
+template <class F>
+std::string Shortest(F v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+}  // namespace
+
+LogValue::LogValue(double d) : text_(Shortest(d)) {}
+LogValue::LogValue(float f) : text_(Shortest(f)) {}
+
+}  // namespace Master

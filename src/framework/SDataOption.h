@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/ISDataOption.h"
+
+namespace Master {
+
+// A persisted record of type T. T declares its JSON functions with MV_JSON_RECORD.
+template <class T>
+class SDataOption final : public ISDataOption {
+public:
+    explicit SDataOption(std::string optionName) { name = std::move(optionName); }
+
+    // The record; present from the moment the store has loaded.
+    T* data() const { return data_.get(); }
+    T& operator*() const { return *data_; }
+    T* operator->() const { return data_.get(); }
+
+    std::string ToJson() const override { return data_ ? ToJsonText(*data_) : std::string("null"); }
+    void FromJson(std::string_view text) override {
+        auto fresh = std::make_unique<T>();
+        FromJsonText(text, *fresh);
+        data_ = std::move(fresh);
+    }
+    void ResetToDefault() override { data_ = std::make_unique<T>(); }
+    bool hasData() const override { return data_ != nullptr; }
+
+    // Replaces the record (test tools, resets).
+    void SetData(std::unique_ptr<T> data) { data_ = std::move(data); }
+
+private:
+    std::unique_ptr<T> data_;
+};
+
+}  // namespace Master

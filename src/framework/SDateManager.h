@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/GameTimeData.h"
+
+namespace Master {
+
+// The game clock: Unix seconds advanced every second tick, re-synchronised with an
+// authoritative source on a growing retry schedule, never running backwards within a run.
+// It detects local midnight (new day) and measures time away (offline time), and keeps its
+// record "S_GameTimeData" in the preference store.
+class SDateManager {
+public:
+    static constexpr const char* kStoreKey = "S_GameTimeData";
+    static constexpr int64_t kMinValidTime = GameTimeData::kDefaultTime;
+
+    using TimeUpdateCallback = std::function<void(int64_t)>;
+    using VoidCallback = std::function<void()>;
+
+    static SDateManager& instance();
+    static bool HasInstance();
+    static void DestroyInstance();
+
+    void CheckInit();
+
+    // Callbacks are identified by an id (normally the registering object): adding removes the
+    // same id first, so a callback is never registered twice.
+    void AddNewDayCallback(const void* id, VoidCallback cb);
+    void RemoveNewDayCallback(const void* id);
+    void AddTimeUpdateCallback(const void* id, TimeUpdateCallback cb);
+    void RemoveTimeUpdateCallback(const void* id);
+    void AddRequestServerTimeImpl(const void* id, VoidCallback cb);
+    void RemoveRequestServerTimeImpl(const void* id);
+
+    void OnSecondTick();
+    void RequestTime();
+    void OnTimeResponse(int64_t timeStampSeconds);
+    void SetCurrentTime(int64_t time);
+    void SaveData();
+    void EnterForeground();
+    int64_t GetNextNewDayWithLocalTime(int64_t secondTick) const;
+    float CalcRequestTimeInterval() const;
+    void SendGetTimeRequest();
+
+    int64_t offlineTime() const { return _offlineTime; }
+    int64_t countdownNewDay() const { return _countdownNewDay; }
+    int64_t curTime() const { return _curTime; }
+    int requestCount() const { return _requestCount; }
+    float requestInterval() const { return _requestInterval; }
+    const GameTimeData& data() const { return _data; }
+
+    // The stored text of a record ("time,createTime,playTime,loginTime") and back.
+    static std::string EncodeRecord(const GameTimeData& data);
+    static std::optional<GameTimeData> DecodeRecord(std::string_view text);
+
+private:
+    template <class F>
+    using Slots = std::vector<std::pair<const void*, F>>;
+    template <class F>
+    static void AddSlot(Slots<F>& slots, const void* id, F fn);
+    template <class F>
+    static void RemoveSlot(Slots<F>& slots, const void* id);
+
+    void LoadRecord();
+    std::string FormatTime(int64_t t) const;
+
+    int64_t _curTime = 0;
+    bool _isInit = false;
+    GameTimeData _data;
+    int64_t _lastSaveTime = 0;
+    int64_t _nextNewDay = 0;
+    int _requestCount = 0;
+    int64_t _offlineTime = 0;
+    bool _isDirty = false;
+    int _saveInterval = 0;
+    float _requestPassTime = 0.0f;
+    float _requestInterval = 0.0f;
+    int64_t _countdownNewDay = 0;
+    Slots<TimeUpdateCallback> _onTimeUpdateCallback;
+    Slots<VoidCallback> _onNewDayCallback;
+    Slots<VoidCallback> _requestServerTimeImpl;
+};
+
+}  // namespace Master

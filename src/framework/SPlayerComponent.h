@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+namespace Master {
+
+class SPlayer;
+
+// The per-frame driver on "[GPlayer]": forwards frames and the return from the background.
+class SPlayerComponent final : public Platform::Behaviour {
+public:
+    explicit SPlayerComponent(SPlayer* player) : player_(player) {}
+
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void Detach() { player_ = nullptr; }
+
+private:
+    SPlayer* player_;
+};
+
+}  // namespace Master

@@ -1,0 +1,89 @@
+#include "framework/World.h"
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "framework/Loom.h"
+#include "framework/RandomUtil.h"
+#include "framework/SDataManager.h"
+#include "framework/SDateManager.h"
+#include "framework/SPlayer.h"
+#include "framework/Util.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/SystemClock.h"
+#include "platform/engine/VirtualClock.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace Master {
+namespace {
+struct State {
+    std::unique_ptr<Platform::EngineClock> clock;
+    Platform::VirtualClock* virtualClock = nullptr;
+    std::unique_ptr<Platform::FrameLoop> loop;
+    std::unique_ptr<Platform::PrefsStore> prefs;
+    std::vector<std::function<void()>> teardowns;
+};
+std::unique_ptr<State> g_state;
+
+State& Require() {
+    if (!g_state) throw std::logic_error("no world exists");
+    return *g_state;
+}
+}  // namespace
+
+void World::Create(const Options& options) {
+    if (g_state) throw std::logic_error("a world exists already");
+    auto state = std::make_unique<State>();
+    if (options.virtualClockStart) {
+        auto vc = std::make_unique<Platform::VirtualClock>(static_cast<double>(*options.virtualClockStart));
+        state->virtualClock = vc.get();
+        state->clock = std::move(vc);
+    } else {
+        state->clock = std::make_unique<Platform::SystemClock>();
+    }
+    state->loop = std::make_unique<Platform::FrameLoop>(*state->clock);
+    state->prefs = std::make_unique<Platform::PrefsStore>(options.dataDir);
+    Platform::Engine::Install(Platform::Engine::Services{
+        state->clock.get(), state->loop.get(), state->prefs.get(), options.resourceDir,
+        options.dataDir});
+    g_state = std::move(state);
+
+    Util::ResetStatics();
+    if (options.seed) RandomUtil::Seed(*options.seed);
+    // Created here, on the main thread, so other threads only ever queue into it.
+    Loom::Current();
+}
+
+void World::Destroy() {
+    if (!g_state) return;
+    auto teardowns = std::move(g_state->teardowns);
+    for (auto it = teardowns.rbegin(); it != teardowns.rend(); ++it) (*it)();
+
+    SPlayer::ResetStatics();
+    SDataManager::ResetStatics();
+    SDateManager::DestroyInstance();
+    Loom::ResetStatics();
+    RandomUtil::ResetStatics();
+    Util::ResetStatics();
+
+    Platform::Engine::Uninstall();
+    g_state->loop.reset();
+    g_state->prefs.reset();
+    g_state->clock.reset();
+    g_state.reset();
+}
+
+bool World::Exists() { return g_state != nullptr; }
+
+void World::AtDestroy(std::function<void()> teardown) {
+    Require().teardowns.push_back(std::move(teardown));
+}
+
+Platform::EngineClock& World::clock() { return *Require().clock; }
+Platform::VirtualClock* World::virtualClock() { return Require().virtualClock; }
+Platform::FrameLoop& World::frameLoop() { return *Require().loop; }
+Platform::PrefsStore& World::prefs() { return *Require().prefs; }
+
+}  // namespace Master

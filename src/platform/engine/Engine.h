@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Platform {
+
+class EngineClock;
+class FrameLoop;
+class PrefsStore;
+
+// Where the code above the platform finds the engine's services of the running app.
+// The world sets them up and clears them; nothing here owns them.
+class Engine {
+public:
+    struct Services {
+        EngineClock* clock = nullptr;
+        FrameLoop* frameLoop = nullptr;
+        PrefsStore* prefs = nullptr;
+        std::filesystem::path resourceDir;
+        std::filesystem::path dataDir;
+    };
+
+    static void Install(const Services& services);
+    static void Uninstall();
+    static bool IsRunning();
+
+    // Each of these requires a running app.
+    static EngineClock& Clock();
+    static FrameLoop& Loop();
+    static PrefsStore& Prefs();
+    static const std::filesystem::path& ResourceDir();
+    static const std::filesystem::path& DataDir();
+};
+
+}  // namespace Platform
