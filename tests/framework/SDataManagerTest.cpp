@@ -1,0 +1,221 @@
+#include "framework/SDataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/Base64.h"
+#include "framework/JsonFields.h"
+#include "framework/JsonRecord.h"
+#include "framework/World.h"
+#include "platform/engine/EngineClock.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/prefs/PrefsStore.h"
+#include "support/TestWorld.h"
+
+namespace SampleData {
+
+struct Nest {
+    int id = 0;
+    std::string type = "empty";
+    bool operator==(const Nest&) const = default;
+};
+MV_JSON_RECORD(Nest)
+
+struct Sample {
+    std::string gold = "1000";
+    int level = 1;
+    int64_t stamp = 0;
+    float ratio = 0.1f;
+    bool guide = true;
+    std::vector<Nest> nests;
+    std::optional<std::string> nick;
+    std::map<std::string, int> counts;
+    bool operator==(const Sample&) const = default;
+};
+MV_JSON_RECORD(Sample)
+
+MV_JSON_FIELDS(Nest, F("id", &Nest::id), F("type", &Nest::type))
+MV_JSON_FIELDS(Sample, F("gold", &Sample::gold), F("level", &Sample::level),
+               F("stamp", &Sample::stamp), F("ratio", &Sample::ratio), F("guide", &Sample::guide),
+               F("nests", &Sample::nests), F("nick", &Sample::nick), F("counts", &Sample::counts))
+
+}  // namespace SampleData
+
+namespace {
+
+using Mewvale::Testing::TestWorld;
+using Master::SDataManager;
+using Master::SDataOption;
+using SampleData::Sample;
+
+// The save store's per-frame work, as the player drives it.
+class SaveDriver final : public Platform::Behaviour {
+public:
+    void Update() override { SDataManager::Update(); }
+};
+
+class SDataManagerTest : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        AddOptions();
+    }
+    void AddOptions() {
+        Master::World::frameLoop().CreatePersistentObject("saver").AddComponent<SaveDriver>();
+        option_ = SDataManager::AddOption<Sample>("Mewvale_Sample");
+        manager_ = std::make_unique<SDataManager>();
+    }
+    // Next launch over the same data folder.
+    void Relaunch() {
+        manager_.reset();
+        Restart();
+        AddOptions();
+        manager_->CheckInit();
+    }
+    std::string Stored() { return Master::World::prefs().GetString("Mewvale_Sample"); }
+
+    SDataOption<Sample>* option_ = nullptr;
+    std::unique_ptr<SDataManager> manager_;
+};
+
+TEST_F(SDataManagerTest, FirstStartHasDefaultsAndWritesNothingUntilDirty) {
+    manager_->CheckInit();
+    ASSERT_TRUE(option_->hasData());
+    EXPECT_EQ(*option_->data(), Sample{});
+    RunSeconds(15.0);
+    EXPECT_FALSE(Master::World::prefs().HasKey("Mewvale_Sample"));
+}
+
+TEST_F(SDataManagerTest, StoredFormatIsBase64OfOneLineJsonInFieldOrder) {
+    manager_->CheckInit();
+    (*option_)->nests.push_back({3, "cat"});
+    SDataManager::SaveData(*option_);
+    auto text = Master::Base64::Decode(Stored());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text,
+              R"({"gold":"1000","level":1,"stamp":0,"ratio":0.1,"guide":true,)"
+              R"("nests":[{"id":3,"type":"cat"}],"nick":null,"counts":{}})");
+}
+
+TEST_F(SDataManagerTest, DirtyRecordIsWrittenTenSecondsAfterItWasFirstMarked) {
+    manager_->CheckInit();
+    option_->SetDirty(false);
+    RunSeconds(5.0);
+    (*option_)->level = 7;
+    option_->SetDirty(false);  // already dirty: keeps its counted time
+    RunSeconds(4.9);
+    EXPECT_FALSE(Master::World::prefs().HasKey("Mewvale_Sample"));
+    RunSeconds(0.2);
+    EXPECT_TRUE(Master::World::prefs().HasKey("Mewvale_Sample"));
+    EXPECT_FALSE(option_->isDirty);
+    // Flushed in the same frame: the next launch sees it.
+    Relaunch();
+    EXPECT_EQ((*option_)->level, 7);
+}
+
+TEST_F(SDataManagerTest, SaveOnUpdateWritesAndFlushesOnTheNextFrame) {
+    manager_->CheckInit();
+    (*option_)->gold = "5";
+    option_->SetDirty(true);
+    RunFrame(1.0 / 60.0);
+    EXPECT_FALSE(Master::World::prefs().hasPendingWrites());
+    Relaunch();
+    EXPECT_EQ((*option_)->gold, "5");
+}
+
+TEST_F(SDataManagerTest, SavesUseRealTimeEvenWhenGameTimeIsFrozen) {
+    manager_->CheckInit();
+    Master::World::clock().SetTimeScale(0.0f);
+    option_->SetDirty(false);
+    RunSeconds(10.1);
+    EXPECT_TRUE(Master::World::prefs().HasKey("Mewvale_Sample"));
+}
+
+TEST_F(SDataManagerTest, SaveDataNowWritesOnlyDirtyRecords) {
+    manager_->CheckInit();
+    SDataManager::SaveDataNow(*option_);
+    EXPECT_FALSE(Master::World::prefs().HasKey("Mewvale_Sample"));
+    option_->SetDirty(false);
+    option_->SaveNow();
+    EXPECT_TRUE(Master::World::prefs().HasKey("Mewvale_Sample"));
+    EXPECT_FALSE(option_->isDirty);
+}
+
+TEST_F(SDataManagerTest, SaveAllOnFrameWritesEveryDirtyRecordNextFrame) {
+    auto* other = SDataManager::AddOption<Sample>("Mewvale_Other");
+    manager_->CheckInit();
+    option_->SetDirty(false);
+    SDataManager::SaveAllDataOnFrame();
+    RunFrame(1.0 / 60.0);
+    EXPECT_TRUE(Master::World::prefs().HasKey("Mewvale_Sample"));
+    EXPECT_FALSE(Master::World::prefs().HasKey("Mewvale_Other"));
+    EXPECT_FALSE(other->isDirty);
+}
+
+TEST_F(SDataManagerTest, RecordSurvivesARoundTripMemberByMember) {
+    manager_->CheckInit();
+    Sample& s = **option_;
+    s.gold = std::string(300, '9');
+    s.level = 50;
+    s.stamp = 1773144000123;
+    s.ratio = 2.75f;
+    s.guide = false;
+    s.nests = {{0, "cat"}, {24, "swChip"}};
+    s.nick = "Mïau 猫";
+    s.counts = {{"1", 3}, {"50", 0}};
+    Sample expected = s;
+    option_->SetDirty(true);
+    RunFrame(1.0 / 60.0);
+    Relaunch();
+    EXPECT_EQ(**option_, expected);
+}
+
+TEST_F(SDataManagerTest, MissingMembersKeepDefaultsAndUnknownKeysAreIgnored) {
+    Master::World::prefs().SetString(
+        "Mewvale_Sample", Master::Base64::Encode(R"({"level":9,"future":{"x":1},"nick":null})"));
+    manager_->CheckInit();
+    Sample expected;
+    expected.level = 9;
+    EXPECT_EQ(**option_, expected);
+}
+
+struct CorruptCase {
+    const char* name;
+    std::string stored;
+};
+
+class CorruptRecordTest : public SDataManagerTest,
+                          public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptRecordTest, IsKeptAsideReportedAndReplacedByDefaults) {
+    const std::string stored = GetParam().stored;
+    Master::World::prefs().SetString("Mewvale_Sample", stored);
+    manager_->CheckInit();
+    EXPECT_EQ(**option_, Sample{});
+    EXPECT_EQ(Master::World::prefs().GetString("Mewvale_Sample.corrupt"), stored);
+    auto errors = LogLines(Platform::Log::Level::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Mewvale_Sample"), std::string::npos);
+    // The original stays until the game writes a new record, and the copy is flushed.
+    RunFrame(1.0 / 60.0);
+    Relaunch();
+    EXPECT_EQ(Master::World::prefs().GetString("Mewvale_Sample.corrupt"), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CorruptRecordTest,
+    ::testing::Values(CorruptCase{"NotBase64", "not base64!"},
+                      CorruptCase{"BadPadding", "QQ=A"},
+                      CorruptCase{"NotUtf8", Master::Base64::Encode("{\"gold\":\"\xff\xfe\"}")},
+                      CorruptCase{"NotJson", Master::Base64::Encode("{\"gold\":")},
+                      CorruptCase{"WrongKind", Master::Base64::Encode(R"({"level":"nine"})")},
+                      CorruptCase{"WrongNested", Master::Base64::Encode(R"({"nests":[{"id":"x"}]})")},
+                      CorruptCase{"NotAnObject", Master::Base64::Encode("[1,2,3]")},
+                      CorruptCase{"OutOfRange", Master::Base64::Encode(R"({"level":99999999999})")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
