@@ -1,0 +1,42 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace App {
+
+// A scenario script: one command per line, "#" starts a comment.
+class ScenarioScript {
+public:
+    enum class Kind { Wait, Tap, Drag, Key, Background, Screenshot, Dump, Quit };
+
+    struct Command {
+        int line = 0;
+        Kind kind = Kind::Wait;
+        double seconds = 0.0;           // wait, background
+        std::vector<std::string> args;  // targets, key, screenshot name
+    };
+
+    // A line that is not a command; names the line.
+    class Error : public std::runtime_error {
+    public:
+        Error(int line, const std::string& message)
+            : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
+        int line() const { return line_; }
+
+    private:
+        int line_;
+    };
+
+    // Throws Error for the first bad line.
+    static ScenarioScript Parse(std::string_view text);
+
+    const std::vector<Command>& commands() const { return commands_; }
+
+private:
+    std::vector<Command> commands_;
+};
+
+}  // namespace App
