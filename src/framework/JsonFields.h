@@ -47,8 +47,27 @@ template <class V>
 struct IsStringMap : std::false_type {};
 template <class U, class C, class A>
 struct IsStringMap<std::map<std::string, U, C, A>> : std::true_type {};
+// Tables keyed by integers are stored as objects whose member names are the keys as decimal
+// text ("0", "1", ...).
+template <class V>
+struct IsIntMap : std::false_type {};
+template <class K, class U, class C, class A>
+struct IsIntMap<std::map<K, U, C, A>>
+    : std::bool_constant<std::is_integral_v<K> && !std::is_same_v<K, bool>> {};
 
-inline std::string KindOf(const ordered_json& j) { return j.type_name(); }
+template <class K>
+K ReadIntKey(const std::string& key) {
+    K value{};
+    const char* end = key.data() + key.size();
+    auto [ptr, ec] = std::from_chars(key.data(), end, value);
+    if (key.empty() || ec != std::errc() || ptr != end)
+        throw JsonReadError(key, "expected a decimal integer key");
+    return value;
+}
+
+inline std::string KindOf(const ordered_json& j) {
+    return j.type_name();
+}
 
 template <class V>
 void ReadValue(const ordered_json& j, V& out);
@@ -58,7 +77,8 @@ void ReadInteger(const ordered_json& j, I& out) {
     using Limits = std::numeric_limits<I>;
     if (j.is_number_unsigned()) {
         auto u = j.get<uint64_t>();
-        if (u > static_cast<uint64_t>(Limits::max())) throw JsonReadError("", "number out of range");
+        if (u > static_cast<uint64_t>(Limits::max()))
+            throw JsonReadError("", "number out of range");
         out = static_cast<I>(u);
     } else if (j.is_number_integer()) {
         auto s = j.get<int64_t>();
@@ -117,6 +137,20 @@ void ReadValue(const ordered_json& j, V& out) {
             result.emplace(it.key(), std::move(item));
         }
         out = std::move(result);
+    } else if constexpr (IsIntMap<V>::value) {
+        if (!j.is_object()) throw JsonReadError("", "expected an object, found " + KindOf(j));
+        V result;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            auto key = ReadIntKey<typename V::key_type>(it.key());
+            typename V::mapped_type item{};
+            try {
+                if (!it->is_null()) ReadValue(*it, item);
+            } catch (const JsonReadError& e) {
+                throw e.Within(it.key());
+            }
+            result.insert_or_assign(key, std::move(item));
+        }
+        out = std::move(result);
     } else if constexpr (std::is_same_v<V, bool>) {
         if (!j.is_boolean()) throw JsonReadError("", "expected true or false, found " + KindOf(j));
         out = j.get<bool>();
@@ -159,7 +193,12 @@ void WriteValue(ordered_json& j, const V& v) {
         }
     } else if constexpr (IsStringMap<V>::value) {
         j = ordered_json::object();
-        for (const auto& [key, item] : v) WriteValue(j[key], item);
+        for (const auto& [key, item] : v)
+            WriteValue(j[key], item);
+    } else if constexpr (IsIntMap<V>::value) {
+        j = ordered_json::object();
+        for (const auto& [key, item] : v)
+            WriteValue(j[std::to_string(key)], item);
     } else if constexpr (std::is_same_v<V, float>) {
         // Through the float's shortest text, so 0.1f is written 0.1, not 0.10000000149.
         char buf[32];
@@ -203,20 +242,20 @@ void ReadFields(const ordered_json& j, T& v, const Field<T, Ms>&... fields) {
 // Defines the functions MV_JSON_RECORD declares, from the record's field list:
 //   MV_JSON_FIELDS(GameTimeData, F("time", &GameTimeData::time), ...)
 // The namespace of the record must be open where this stands.
-#define MV_JSON_FIELDS(Type, ...)                                              \
-    void to_json(nlohmann::ordered_json& j, const Type& v) {                   \
-        using ::Master::Json::F;                                               \
-        ::Master::Json::WriteFields(j, v, __VA_ARGS__);                        \
-    }                                                                          \
-    void from_json(const nlohmann::ordered_json& j, Type& v) {                 \
-        using ::Master::Json::F;                                               \
-        ::Master::Json::ReadFields(j, v, __VA_ARGS__);                         \
-    }                                                                          \
-    std::string ToJsonText(const Type& v) {                                    \
-        nlohmann::ordered_json j;                                              \
-        to_json(j, v);                                                         \
-        return ::Master::JsonText::Dump(j);                                    \
-    }                                                                          \
-    void FromJsonText(std::string_view text, Type& v) {                        \
-        from_json(::Master::JsonText::Parse(text), v);                         \
+#define MV_JSON_FIELDS(Type, ...)                              \
+    void to_json(nlohmann::ordered_json& j, const Type& v) {   \
+        using ::Master::Json::F;                               \
+        ::Master::Json::WriteFields(j, v, __VA_ARGS__);        \
+    }                                                          \
+    void from_json(const nlohmann::ordered_json& j, Type& v) { \
+        using ::Master::Json::F;                               \
+        ::Master::Json::ReadFields(j, v, __VA_ARGS__);         \
+    }                                                          \
+    std::string ToJsonText(const Type& v) {                    \
+        nlohmann::ordered_json j;                              \
+        to_json(j, v);                                         \
+        return ::Master::JsonText::Dump(j);                    \
+    }                                                          \
+    void FromJsonText(std::string_view text, Type& v) {        \
+        from_json(::Master::JsonText::Parse(text), v);         \
     }

@@ -1,0 +1,7 @@
+#include "economy/CatPresenter.h"
+
+namespace Presenter {
+
+void CatPresenter::OnInit() {}
+
+}  // namespace Presenter

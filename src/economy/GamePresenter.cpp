@@ -1,0 +1,7 @@
+#include "economy/GamePresenter.h"
+
+namespace Presenter {
+
+void GamePresenter::OnInit() {}
+
+}  // namespace Presenter

@@ -1,0 +1,7 @@
+#include "economy/NestPresenter.h"
+
+namespace Presenter {
+
+void NestPresenter::OnInit() {}
+
+}  // namespace Presenter

@@ -1,0 +1,7 @@
+#include "economy/RedeemPresenter.h"
+
+namespace Presenter {
+
+void RedeemPresenter::OnInit() {}
+
+}  // namespace Presenter

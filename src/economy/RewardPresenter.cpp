@@ -1,0 +1,7 @@
+#include "economy/RewardPresenter.h"
+
+namespace Presenter {
+
+void RewardPresenter::OnInit() {}
+
+}  // namespace Presenter

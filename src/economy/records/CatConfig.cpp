@@ -1,0 +1,9 @@
+#include "economy/records/CatConfig.h"
+
+#include "framework/JsonFields.h"
+
+namespace JsonData {
+
+MV_JSON_FIELDS(CatConfig, F("list", &CatConfig::list))
+
+}  // namespace JsonData

@@ -1,0 +1,9 @@
+#include "economy/records/LanguageConfig.h"
+
+#include "framework/JsonFields.h"
+
+namespace JsonData {
+
+MV_JSON_FIELDS(LanguageConfig, F("dict", &LanguageConfig::dict))
+
+}  // namespace JsonData

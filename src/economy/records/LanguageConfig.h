@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "economy/records/LanguageItem.h"
+#include "framework/JsonRecord.h"
+
+namespace JsonData {
+
+// "LanguageConfig": the language table.
+struct LanguageConfig {
+    std::map<std::string, LanguageItem> dict;  // text key -> texts
+
+    bool operator==(const LanguageConfig&) const = default;
+};
+
+MV_JSON_RECORD(LanguageConfig)
+
+}  // namespace JsonData

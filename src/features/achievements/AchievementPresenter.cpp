@@ -1,0 +1,7 @@
+#include "features/achievements/AchievementPresenter.h"
+
+namespace Presenter {
+
+void AchievementPresenter::OnInit() {}
+
+}  // namespace Presenter

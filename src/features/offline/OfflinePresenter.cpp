@@ -1,0 +1,7 @@
+#include "features/offline/OfflinePresenter.h"
+
+namespace Presenter {
+
+void OfflinePresenter::OnInit() {}
+
+}  // namespace Presenter

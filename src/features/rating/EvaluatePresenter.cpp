@@ -1,0 +1,7 @@
+#include "features/rating/EvaluatePresenter.h"
+
+namespace Presenter {
+
+void EvaluatePresenter::OnInit() {}
+
+}  // namespace Presenter

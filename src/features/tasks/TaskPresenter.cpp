@@ -1,0 +1,7 @@
+#include "features/tasks/TaskPresenter.h"
+
+namespace Presenter {
+
+void TaskPresenter::OnInit() {}
+
+}  // namespace Presenter

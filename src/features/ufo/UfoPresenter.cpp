@@ -1,0 +1,7 @@
+#include "features/ufo/UfoPresenter.h"
+
+namespace Presenter {
+
+void UfoPresenter::OnInit() {}
+
+}  // namespace Presenter

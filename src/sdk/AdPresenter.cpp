@@ -1,0 +1,7 @@
+#include "sdk/AdPresenter.h"
+
+namespace Presenter {
+
+void AdPresenter::OnInit() {}
+
+}  // namespace Presenter

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/records/AchievementData.h"
+#include "economy/records/AdData.h"
+#include "economy/records/GameData.h"
+#include "economy/records/RedeemData.h"
+#include "economy/records/TaskData.h"
+#include "economy/records/UnlockRedeemData.h"
+#include "framework/JsonReadError.h"
+
+namespace {
+
+using namespace SaveData;
+
+template <class T>
+T RoundTrip(const T& record) {
+    T back;
+    FromJsonText(ToJsonText(record), back);
+    return back;
+}
+
+GameData SampleGameData() {
+    GameData d;
+    d.version = 3;
+    d.cashOutVersion = 500;
+    d.enterCount = 2;
+    d.gold = "123456789012345678901234567890";
+    d.cash = 9876543210LL;
+    d.totalMergeTime = 77;
+    d.mergeTime = 4;
+    d.quickBuyCatId = 6;
+    d.catCollectCount = 12;
+    d.maxUnlockCatId = 9;
+    d.cdCatLv = 3;
+    d.cdCatData.type = "box";
+    d.cdCatData.catId = -1;
+    d.cdCatData.lastRefreshTime = 1773144000;
+    d.nestDict[0] = NestDataItem{"cat", 4, true, 0};
+    d.nestDict[24] = NestDataItem{"swChip", -1, true, 7};
+    d.catDict[3].buyCount = 5;
+    d.buffDict["X2"] = BuffItem{1773150000, 0};
+    d.buffDict["auto_merge"] = BuffItem{1773144180, 120};
+    d.ufoCd = 30;
+    d.ufoDailyClaimCount = 2;
+    d.onlineSecond = 4000;
+    d.dailyLastOnlineRewardSecond = 3600;
+    d.dailyLastOnlineRewardIndex = 3;
+    d.guideId = 1004;
+    d.hasFinishEvaluate = true;
+    d.mergeCashRewardCount = 8;
+    d.clickIdfa = 1;
+    return d;
+}
+
+TEST(SaveRecordsTest, EveryRecordRoundTripsMemberByMember) {
+    EXPECT_EQ(RoundTrip(SampleGameData()), SampleGameData());
+
+    AdData ad;
+    ad.totalAdPlayCount = 40;
+    ad.dailyAdPlayCount = 3;
+    ad.totalCounts["AD_Video_UFO"] = 9;
+    ad.dailyCounts["AD_Video_UFO"] = 1;
+    ad.useFreeCounts["AdUseFree_Video_Nest_SwChip"] = 2;
+    EXPECT_EQ(RoundTrip(ad), ad);
+
+    TaskData tasks;
+    tasks.taskDict[1003] = TaskDataItem{12, "complete", "4500"};
+    tasks.taskDict[1001] = TaskDataItem{1, "done", std::nullopt};
+    EXPECT_EQ(RoundTrip(tasks), tasks);
+
+    AchievementData achievements;
+    achievements.achieveDict[2001] = AchievementDataItem{1, 7, 10, "undo", 1, "99999"};
+    EXPECT_EQ(RoundTrip(achievements), achievements);
+
+    RedeemData redeem;
+    redeem.records["PayPal_3000000_1773144000"] = RedeemRecordData{
+        "PayPal_3000000_1773144000", 1773144000, 3000000, "PayPal", 3000000, "cat@example.com"};
+    EXPECT_EQ(RoundTrip(redeem), redeem);
+
+    UnlockRedeemData unlock;
+    unlock.claimRecord[10] = UnlockRedeemRecordData{10, 50000, 1773144000};
+    EXPECT_EQ(RoundTrip(unlock), unlock);
+    unlock.redeemResult = UnlockRedeemResult{50000, 1773145000};
+    EXPECT_EQ(RoundTrip(unlock), unlock);
+}
+
+TEST(SaveRecordsTest, FirstStartDefaults) {
+    GameData d;
+    EXPECT_EQ(d.gold, "1000");
+    EXPECT_EQ(d.cash, 0);
+    EXPECT_EQ(d.maxUnlockCatId, 1);
+    EXPECT_EQ(d.cdCatLv, 1);
+    EXPECT_EQ(d.cashOutVersion, 300);
+    EXPECT_EQ(d.ufoCd, -1);
+    EXPECT_EQ(d.cdCatData.catId, 1);
+    EXPECT_FALSE(d.cdCatData.type.has_value());
+    EXPECT_TRUE(d.nestDict.empty());
+    EXPECT_EQ(NestDataItem{}.type, "empty");
+    EXPECT_EQ(NestDataItem{}.catId, -1);
+    EXPECT_EQ(TaskDataItem{}.state, "undo");
+    EXPECT_FALSE(UnlockRedeemData{}.redeemResult.has_value());
+}
+
+TEST(SaveRecordsTest, StoredFormatUsesFieldNamesInOrderAndNullForUnsetTexts) {
+    GameData d;
+    d.nestDict[3] = NestDataItem{};
+    const std::string json = ToJsonText(d);
+    EXPECT_EQ(
+        json.rfind("{\"version\":0,\"cashOutVersion\":300,\"enterCount\":0,\"gold\":\"1000\"", 0),
+        0u)
+        << json;
+    EXPECT_NE(json.find("\"cdCatData\":{\"type\":null,\"catId\":1,\"lastRefreshTime\":0}"),
+              std::string::npos);
+    // Integer-keyed tables are objects keyed by decimal text.
+    EXPECT_NE(json.find("\"nestDict\":{\"3\":{\"type\":\"empty\",\"catId\":-1,\"isUnlock\":false,"
+                        "\"swPrizeId\":0}}"),
+              std::string::npos);
+    EXPECT_NE(json.find("\"clickIdfa\":0}"), std::string::npos);
+    EXPECT_EQ(ToJsonText(UnlockRedeemData{}), "{\"redeemResult\":null,\"claimRecord\":{}}");
+}
+
+TEST(SaveRecordsTest, MissingMembersKeepDefaults) {
+    GameData d;
+    FromJsonText(R"({"gold":"5000","maxUnlockCatId":12,"cdCatData":{"catId":4}})", d);
+    EXPECT_EQ(d.gold, "5000");
+    EXPECT_EQ(d.maxUnlockCatId, 12);
+    EXPECT_EQ(d.cdCatData.catId, 4);
+    EXPECT_EQ(d.clickIdfa, 0);
+    EXPECT_EQ(d.cashOutVersion, 300);
+    EXPECT_EQ(d.ufoCd, -1);
+    EXPECT_EQ(d.cdCatData.lastRefreshTime, 0);
+
+    // A record stored before clickIdfa existed.
+    GameData full = SampleGameData();
+    std::string json = ToJsonText(full);
+    json.replace(json.find(",\"clickIdfa\":1"), std::string(",\"clickIdfa\":1").size(), "");
+    GameData old;
+    FromJsonText(json, old);
+    full.clickIdfa = 0;
+    EXPECT_EQ(old, full);
+}
+
+TEST(SaveRecordsTest, GoldOfHundredsOfDigitsRoundTripsUnchanged) {
+    GameData d;
+    d.gold = "9" + std::string(400, '0') + "123456789";
+    EXPECT_EQ(RoundTrip(d).gold, d.gold);
+}
+
+TEST(SaveRecordsTest, BadStoredValuesAreErrorsNamingTheMember) {
+    struct Case {
+        const char* json;
+        const char* member;
+    };
+    const Case cases[] = {
+        {R"({"nestDict":{"x":{}}})", "nestDict.x"},
+        {R"({"nestDict":{"3":{"catId":"four"}}})", "nestDict.3.catId"},
+        {R"({"gold":12})", "gold"},
+        {R"({"maxUnlockCatId":4294967296})", "maxUnlockCatId"},
+        {R"({"buffDict":{"X2":{"endTimeStamp":1.5}}})", "buffDict.X2.endTimeStamp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        GameData d;
+        try {
+            FromJsonText(c.json, d);
+            ADD_FAILURE() << "accepted";
+        } catch (const Master::JsonReadError& e) {
+            EXPECT_EQ(e.member(), c.member) << e.what();
+        }
+    }
+}
+
+}  // namespace
