@@ -3,6 +3,7 @@
 #include <physfs.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -38,6 +39,67 @@ class AssetPack::Library {
 };
 
 namespace {
+// PhysicsFS reads the archive through this stream over the pack's buffer. PhysicsFS 3.0's own
+// memory stream (PHYSFS_mountMemory) leaks on every mount; this one is freed by PhysicsFS at
+// unmount, and every file opened in the archive gets a duplicate with its own position.
+struct BufferStream {
+    const std::string* bytes;
+    PHYSFS_uint64 pos = 0;
+
+    static BufferStream& Of(PHYSFS_Io* io) { return *static_cast<BufferStream*>(io->opaque); }
+
+    static PHYSFS_sint64 Read(PHYSFS_Io* io, void* buf, PHYSFS_uint64 len) {
+        auto& s = Of(io);
+        const PHYSFS_uint64 left = s.bytes->size() - s.pos;
+        if (len > left) len = left;
+        std::memcpy(buf, s.bytes->data() + s.pos, static_cast<size_t>(len));
+        s.pos += len;
+        return static_cast<PHYSFS_sint64>(len);
+    }
+    static PHYSFS_sint64 Write(PHYSFS_Io*, const void*, PHYSFS_uint64) {
+        PHYSFS_setErrorCode(PHYSFS_ERR_READ_ONLY);
+        return -1;
+    }
+    static int Seek(PHYSFS_Io* io, PHYSFS_uint64 offset) {
+        auto& s = Of(io);
+        if (offset > s.bytes->size()) {
+            PHYSFS_setErrorCode(PHYSFS_ERR_PAST_EOF);
+            return 0;
+        }
+        s.pos = offset;
+        return 1;
+    }
+    static PHYSFS_sint64 Tell(PHYSFS_Io* io) { return static_cast<PHYSFS_sint64>(Of(io).pos); }
+    static PHYSFS_sint64 Length(PHYSFS_Io* io) {
+        return static_cast<PHYSFS_sint64>(Of(io).bytes->size());
+    }
+    static PHYSFS_Io* Duplicate(PHYSFS_Io* io) { return New(*Of(io).bytes); }
+    static int Flush(PHYSFS_Io*) { return 1; }
+    static void Destroy(PHYSFS_Io* io) {
+        delete &Of(io);
+        delete io;
+    }
+
+    static PHYSFS_Io* New(const std::string& bytes) {
+        auto* io = new PHYSFS_Io{
+            0,      new BufferStream{&bytes}, Read, Write, Seek, Tell, Length, Duplicate, Flush,
+            Destroy};
+        return io;
+    }
+};
+
+// PhysicsFS refuses a ZIP archive without entries (only the end record), yet an empty
+// resource folder packs into one: such a pack simply has no files.
+bool IsEmptyZip(const std::string& archive) {
+    constexpr size_t kEndRecord = 22;
+    if (archive.size() < kEndRecord || archive.compare(0, 4, "PK\x05\x06", 4) != 0) return false;
+    auto u16 = [&](size_t at) {
+        return static_cast<unsigned>(static_cast<uint8_t>(archive[at])) |
+               static_cast<unsigned>(static_cast<uint8_t>(archive[at + 1])) << 8;
+    };
+    return u16(8) == 0 && u16(10) == 0 && kEndRecord + u16(20) == archive.size();
+}
+
 std::string ReadFileBytes(const std::filesystem::path& file, const std::string& name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
@@ -70,14 +132,19 @@ AssetPack::AssetPack(std::string name, std::string archive)
     mountName_ = id + ".zip";
     mountPoint_ = "/" + id;
     if (archive_.empty()) throw AssetError(name_, "empty file, not a ZIP archive");
-    if (PHYSFS_mountMemory(archive_.data(), archive_.size(), nullptr, mountName_.c_str(),
-                           mountPoint_.c_str(), 1) == 0)
-        throw AssetError(name_,
-                         "not a readable ZIP archive (PhysicsFS: " + Library::LastError() + ")");
+    if (IsEmptyZip(archive_)) return;
+    PHYSFS_Io* io = BufferStream::New(archive_);
+    if (PHYSFS_mountIo(io, mountName_.c_str(), mountPoint_.c_str(), 1) == 0) {
+        // A failed mount leaves the stream to us.
+        std::string error = Library::LastError();
+        BufferStream::Destroy(io);
+        throw AssetError(name_, "not a readable ZIP archive (PhysicsFS: " + error + ")");
+    }
+    mounted_ = true;
 }
 
 AssetPack::~AssetPack() {
-    PHYSFS_unmount(mountName_.c_str());
+    if (mounted_) PHYSFS_unmount(mountName_.c_str());
 }
 
 std::string AssetPack::PathOf(std::string_view asset) const {

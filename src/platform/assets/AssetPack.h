@@ -47,6 +47,7 @@ class AssetPack {
     std::string archive_;
     std::string mountName_;
     std::string mountPoint_;
+    bool mounted_ = false;
 };
 
 }  // namespace Platform
