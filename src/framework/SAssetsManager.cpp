@@ -1,5 +1,9 @@
 #include "framework/SAssetsManager.h"
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include "framework/AssetBuildResult.h"
 #include "framework/Util.h"
 #include "framework/World.h"

@@ -51,16 +51,16 @@ int main(int argc, char** argv) {
         fs::create_directories(packsDir);
         Master::AssetBuildResult list;
         std::set<std::string> seen;
-        for (const auto& spec : packs) {
-            const size_t eq = spec.find('=');
-            const std::string name = spec.substr(0, eq);
-            if (eq == std::string::npos || eq + 1 == spec.size())
-                throw std::runtime_error("expected NAME=FOLDER, got \"" + spec + "\"");
+        for (const auto& arg : packs) {
+            const size_t eq = arg.find('=');
+            const std::string name = arg.substr(0, eq);
+            if (eq == std::string::npos || eq + 1 == arg.size())
+                throw std::runtime_error("expected NAME=FOLDER, got \"" + arg + "\"");
             if (!Platform::ResourceFolder::IsSafeFileName(name))
                 throw std::runtime_error("pack name \"" + name + "\" is not a plain file name");
             if (!seen.insert(name).second)
                 throw std::runtime_error("pack " + name + " given twice");
-            const fs::path folder = spec.substr(eq + 1);
+            const fs::path folder = arg.substr(eq + 1);
             const bool encrypted = Master::SAssetsManager::BundleTag(name) == 1;
             std::string bytes = Platform::PackBuilder::Build(
                 folder, encrypted ? std::optional(Platform::PackKey::Value()) : std::nullopt);
