@@ -1,9 +1,6 @@
 #include "framework/SJsonMeta.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "platform/engine/Engine.h"
+#include "framework/SAssetsManager.h"
 
 namespace Master {
 
@@ -16,14 +13,11 @@ void SJsonMeta::CheckInit() {
 std::string SJsonMeta::DisplayName(const std::string& name) { return "jsonmeta/" + name + ".json"; }
 
 std::string SJsonMeta::LoadText(const std::string& name) {
-    // Built-in resources: <resources>/jsonmeta/<name>.json.
-    auto path = Platform::Engine::ResourceDir() / "jsonmeta" / (name + ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ConfigError(DisplayName(name), "missing (looked for " + path.string() + ")");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw ConfigError(DisplayName(name), "cannot be read");
-    return text.str();
+    // From the configuration pack when the build has one, else the built-in resources.
+    auto& assets = SAssetsManager::instance();
+    AssetRef asset = assets.LoadJsonMetaAsset(name);
+    if (!asset) throw ConfigError(DisplayName(name), assets.lastError());
+    return std::string(asset->text());
 }
 
 }  // namespace Master

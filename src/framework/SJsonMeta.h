@@ -45,7 +45,8 @@ public:
         return record;
     }
 
-    // The text of config file `name` (without extension); throws ConfigError when missing.
+    // The text of config file `name` (without extension), through SAssetsManager; throws
+    // ConfigError when it is missing or its pack cannot be read.
     static std::string LoadText(const std::string& name);
     static std::string DisplayName(const std::string& name);
 
