@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "framework/ISRemoveAbleContainer.h"
+#include "framework/SAudioManager.h"
 #include "framework/SDataManager.h"
 #include "framework/SDateManager.h"
 #include "framework/SJsonMeta.h"
 #include "framework/SPlayerComponent.h"
 #include "framework/SPresenter.h"
+#include "framework/SVibrationManager.h"
 #include "framework/Util.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
@@ -71,6 +73,8 @@ void SPlayer::CheckInit() {
 
     auto& root = Platform::Engine::Loop().CreatePersistentObject("[GPlayer]");
     root.AddComponent<SPlayerComponent>(this);
+    root.AddComponent<SAudioManager>();
+    root.AddComponent<SVibrationManager>();
 
     OnInit();
     // Index loops: a presenter's hook may add presenters.

@@ -10,8 +10,12 @@
 #include "framework/SDateManager.h"
 #include "framework/SPlayer.h"
 #include "framework/Util.h"
+#include "platform/audio/DesktopHaptics.h"
+#include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SystemClock.h"
 #include "platform/engine/VirtualClock.h"
 #include "platform/prefs/PrefsStore.h"
@@ -23,6 +27,8 @@ struct State {
     Platform::VirtualClock* virtualClock = nullptr;
     std::unique_ptr<Platform::FrameLoop> loop;
     std::unique_ptr<Platform::PrefsStore> prefs;
+    std::unique_ptr<Platform::AudioDevice> audio;
+    std::unique_ptr<Platform::Haptics> haptics;
     std::vector<std::function<void()>> teardowns;
 };
 std::unique_ptr<State> g_state;
@@ -45,9 +51,18 @@ void World::Create(const Options& options) {
     }
     state->loop = std::make_unique<Platform::FrameLoop>(*state->clock);
     state->prefs = std::make_unique<Platform::PrefsStore>(options.dataDir);
+    if (options.audio) {
+        try {
+            state->audio = std::make_unique<Platform::MixerAudioDevice>();
+        } catch (const Platform::AudioError& e) {
+            Platform::Log::Warning(std::string(e.what()) + "; the game runs silent");
+        }
+    }
+    if (!state->audio) state->audio = std::make_unique<Platform::NullAudioDevice>();
+    state->haptics = std::make_unique<Platform::DesktopHaptics>();
     Platform::Engine::Install(Platform::Engine::Services{
         state->clock.get(), state->loop.get(), state->prefs.get(), options.resourceDir,
-        options.dataDir});
+        options.dataDir, state->audio.get(), state->haptics.get()});
     g_state = std::move(state);
 
     Util::ResetStatics();
@@ -70,6 +85,9 @@ void World::Destroy() {
 
     Platform::Engine::Uninstall();
     g_state->loop.reset();
+    // After the loop: the audio and vibration managers on "[GPlayer]" hold the devices.
+    g_state->audio.reset();
+    g_state->haptics.reset();
     g_state->prefs.reset();
     g_state->clock.reset();
     g_state.reset();

@@ -27,6 +27,9 @@ public:
         // Unset: the system clock.
         std::optional<int64_t> virtualClockStart;
         std::optional<uint64_t> seed;
+        // Open the sound output (falls back to silence when there is none); off for
+        // headless runs and tests.
+        bool audio = false;
     };
 
     static void Create(const Options& options);

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/audio/DesktopHaptics.h"
+#include "platform/audio/NullAudioDevice.h"
+
 namespace Platform {
 namespace {
 Engine::Services g_services;
@@ -10,6 +13,9 @@ bool g_installed = false;
 void RequireRunning() {
     if (!g_installed) throw std::logic_error("engine services used while no app is running");
 }
+// For an app installed without them: sound and vibration go nowhere.
+NullAudioDevice g_silence;
+DesktopHaptics g_noVibrator;
 }  // namespace
 
 void Engine::Install(const Services& services) {
@@ -47,6 +53,16 @@ const std::filesystem::path& Engine::ResourceDir() {
 const std::filesystem::path& Engine::DataDir() {
     RequireRunning();
     return g_services.dataDir;
+}
+
+AudioDevice& Engine::Audio() {
+    RequireRunning();
+    return g_services.audio ? *g_services.audio : g_silence;
+}
+
+Haptics& Engine::Vibrator() {
+    RequireRunning();
+    return g_services.haptics ? *g_services.haptics : g_noVibrator;
 }
 
 }  // namespace Platform

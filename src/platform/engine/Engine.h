@@ -4,8 +4,10 @@
 
 namespace Platform {
 
+class AudioDevice;
 class EngineClock;
 class FrameLoop;
+class Haptics;
 class PrefsStore;
 
 // Where the code above the platform finds the engine's services of the running app.
@@ -18,6 +20,9 @@ public:
         PrefsStore* prefs = nullptr;
         std::filesystem::path resourceDir;
         std::filesystem::path dataDir;
+        // Unset: a silent device / no vibrator.
+        AudioDevice* audio = nullptr;
+        Haptics* haptics = nullptr;
     };
 
     static void Install(const Services& services);
@@ -30,6 +35,8 @@ public:
     static PrefsStore& Prefs();
     static const std::filesystem::path& ResourceDir();
     static const std::filesystem::path& DataDir();
+    static AudioDevice& Audio();
+    static Haptics& Vibrator();
 };
 
 }  // namespace Platform

@@ -3,9 +3,16 @@
 #include <cmath>
 
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/InputSink.h"
+#include "platform/engine/Screenshot.h"
+#include "platform/engine/SoftwareRenderer.h"
 #include "platform/engine/VirtualClock.h"
 
 namespace Platform {
+
+HeadlessHost::HeadlessHost(FrameLoop& loop, VirtualClock& clock) : loop_(loop), clock_(clock) {}
+
+HeadlessHost::~HeadlessHost() = default;
 
 long HeadlessHost::RunSeconds(double seconds) {
     if (seconds <= 0.0) return 0;
@@ -25,6 +32,23 @@ void HeadlessHost::Background(double seconds) {
     loop_.SetPaused(true);
     if (seconds > 0.0) clock_.AdvanceWallClock(seconds);
     loop_.SetPaused(false);
+}
+
+void HeadlessHost::Send(const InputEvent& event) {
+    if (sink_) sink_->OnInput(event);
+}
+
+bool HeadlessHost::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    try {
+        if (!renderer_) renderer_ = std::make_unique<SoftwareRenderer>(720, 1280);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    renderer_->BeginFrame(clear_);
+    if (draw_) draw_(*renderer_);
+    renderer_->EndFrame();
+    return Screenshot::Save(*renderer_, file, error);
 }
 
 }  // namespace Platform

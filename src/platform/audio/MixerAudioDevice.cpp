@@ -1,0 +1,119 @@
+#include "platform/audio/MixerAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <string>
+
+namespace Platform {
+namespace {
+constexpr int kMusicChannel = 0;
+constexpr int kSoundFirst = 1;
+constexpr int kSoundLast = 8;
+constexpr int kUiFirst = 9;
+constexpr int kUiLast = 16;
+constexpr int kSoundGroup = 1;
+constexpr int kUiGroup = 2;
+
+class MixerClip final : public AudioClip {
+  public:
+    MixerClip(std::string name, double length, Mix_Chunk* chunk, std::weak_ptr<bool> device)
+        : AudioClip(std::move(name), length), chunk_(chunk), device_(std::move(device)) {}
+    ~MixerClip() override {
+        // A clip kept past its device only frees its samples (the mixer is closed).
+        Mix_FreeChunk(chunk_);
+    }
+    Mix_Chunk* chunk_;
+    std::weak_ptr<bool> device_;
+};
+
+const MixerClip* Own(const AudioClip& clip, const std::shared_ptr<bool>& alive) {
+    auto* mixer = dynamic_cast<const MixerClip*>(&clip);
+    return mixer && mixer->device_.lock() == alive ? mixer : nullptr;
+}
+}  // namespace
+
+MixerAudioDevice::MixerAudioDevice() : alive_(std::make_shared<bool>(true)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        throw AudioError(std::string("no audio output: ") + SDL_GetError());
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw AudioError("no audio output: " + error);
+    }
+    Mix_AllocateChannels(kUiLast + 1);
+    Mix_ReserveChannels(1);
+    Mix_GroupChannels(kSoundFirst, kSoundLast, kSoundGroup);
+    Mix_GroupChannels(kUiFirst, kUiLast, kUiGroup);
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+    alive_.reset();
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<AudioClip> MixerAudioDevice::LoadClip(const std::filesystem::path& file) {
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return nullptr;
+    // The stream is closed here: the mixer leaks it when a file is no sound at all.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (!chunk) return nullptr;
+    int freq = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    double bytesPerSecond = static_cast<double>(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    double length = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0;
+    return std::make_shared<MixerClip>(file.stem().string(), length, chunk, alive_);
+}
+
+void MixerAudioDevice::PlayMusic(const AudioClip& clip) {
+    const MixerClip* own = Own(clip, alive_);
+    if (!own) return;
+    Mix_HaltChannel(kMusicChannel);
+    Mix_PlayChannel(kMusicChannel, own->chunk_, -1);
+}
+
+void MixerAudioDevice::StopMusic() {
+    Mix_HaltChannel(kMusicChannel);
+}
+
+void MixerAudioDevice::SetMusicPaused(bool paused) {
+    if (paused) {
+        Mix_Pause(kMusicChannel);
+    } else {
+        Mix_Resume(kMusicChannel);
+    }
+}
+
+bool MixerAudioDevice::musicPlaying() const {
+    return Mix_Playing(kMusicChannel) != 0 && Mix_Paused(kMusicChannel) == 0;
+}
+
+void MixerAudioDevice::PlayOneShot(const AudioClip& clip, Channel channel) {
+    const MixerClip* own = Own(clip, alive_);
+    if (!own) return;
+    int group = channel == Channel::Sound ? kSoundGroup : kUiGroup;
+    int ch = Mix_GroupAvailable(group);
+    // All busy: the oldest sound of the group makes room.
+    if (ch < 0) ch = Mix_GroupOldest(group);
+    if (ch < 0) return;
+    Mix_PlayChannel(ch, own->chunk_, 0);
+    if (channel == Channel::Sound && listenerPaused_) Mix_Pause(ch);
+}
+
+void MixerAudioDevice::SetListenerPaused(bool paused) {
+    listenerPaused_ = paused;
+    for (int ch = kSoundFirst; ch <= kSoundLast; ++ch) {
+        if (paused) {
+            Mix_Pause(ch);
+        } else {
+            Mix_Resume(ch);
+        }
+    }
+}
+
+}  // namespace Platform

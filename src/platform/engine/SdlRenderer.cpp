@@ -1,0 +1,221 @@
+#include "platform/engine/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Log.h"
+
+namespace Platform {
+namespace {
+
+class SdlTexture final : public Texture {
+  public:
+    SdlTexture(SDL_Texture* texture, int w, int h, std::weak_ptr<bool> owner)
+        : texture_(texture), w_(w), h_(h), owner_(std::move(owner)) {}
+    ~SdlTexture() override {
+        // After the renderer is gone SDL has destroyed the texture already.
+        if (!owner_.expired()) SDL_DestroyTexture(texture_);
+    }
+    int width() const override { return w_; }
+    int height() const override { return h_; }
+
+    SDL_Texture* texture_;
+    int w_;
+    int h_;
+    std::weak_ptr<bool> owner_;
+};
+
+FRect Intersect(const FRect& a, const FRect& b) {
+    float x0 = std::max(a.x, b.x);
+    float y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w);
+    float y1 = std::min(a.y + a.h, b.y + b.h);
+    return FRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+SDL_Rect ToPixels(const FRect& r) {
+    int x0 = static_cast<int>(std::lround(r.x));
+    int y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.x + r.w));
+    int y1 = static_cast<int>(std::lround(r.y + r.h));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Vec2 designSize)
+    : renderer_(renderer), alive_(std::make_shared<bool>(true)), design_(designSize) {
+    if (renderer_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        letterbox_ = CurrentLetterbox();
+    }
+}
+
+SdlRenderer::~SdlRenderer() {
+    DestroyRenderer();
+}
+
+void SdlRenderer::DestroyRenderer() {
+    alive_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+Letterbox SdlRenderer::CurrentLetterbox() const {
+    int w = 0;
+    int h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Letterbox(design_, w, h);
+}
+
+std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path) {
+    if (!renderer_) return nullptr;
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    int w = surface->w;
+    int h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(texture, w, h, alive_);
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height,
+                                                    const std::vector<uint8_t>& rgba) {
+    if (!renderer_ || width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(texture, width, height, alive_);
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    if (!renderer_) return;
+    letterbox_ = CurrentLetterbox();
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect viewport = ToPixels(letterbox_.viewport());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer_, &viewport);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    // Drawing never reaches the bars: the design area is always the outermost clip.
+    FRect design{0.0f, 0.0f, design_.x, design_.y};
+    FRect clip = clips_.empty() ? design : Intersect(clips_.back(), design);
+    SDL_Rect pixels = ToPixels(letterbox_.ToOutput(clip));
+    clipEmpty_ = pixels.w <= 0 || pixels.h <= 0;
+    SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+void SdlRenderer::PushClip(const FRect& rect) {
+    FRect clip = clips_.empty() ? rect : Intersect(clips_.back(), rect);
+    clip.w = std::max(0.0f, clip.w);
+    clip.h = std::max(0.0f, clip.h);
+    clips_.push_back(clip);
+    if (renderer_) ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (clips_.empty()) {
+        Log::Warning("renderer: PopClip without PushClip");
+        return;
+    }
+    clips_.pop_back();
+    if (renderer_) ApplyClip();
+}
+
+void SdlRenderer::DrawGeometry(void* texture, const FRect* uv, const Vec2 corners[4], Color c) {
+    if (!renderer_ || clipEmpty_) return;
+    SDL_Vertex v[4];
+    const float us[4] = {0.0f, 1.0f, 1.0f, 0.0f};
+    const float vs[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = letterbox_.ToOutput(corners[i]);
+        v[i].position = SDL_FPoint{p.x, p.y};
+        v[i].color = SDL_Color{c.r, c.g, c.b, c.a};
+        v[i].tex_coord =
+            uv ? SDL_FPoint{uv->x + us[i] * uv->w, uv->y + vs[i] * uv->h} : SDL_FPoint{0.0f, 0.0f};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, static_cast<SDL_Texture*>(texture), v, 4, kIndices, 6);
+}
+
+void SdlRenderer::DrawQuad(const Texture& texture, const FRect& source, const Vec2 corners[4],
+                           Color tint) {
+    auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
+    if (!sdl || sdl->owner_.lock() != alive_) {
+        Log::Warning("renderer: a texture of another renderer was drawn; skipped");
+        return;
+    }
+    if (sdl->w_ <= 0 || sdl->h_ <= 0) return;
+    FRect uv{source.x / static_cast<float>(sdl->w_), source.y / static_cast<float>(sdl->h_),
+             source.w / static_cast<float>(sdl->w_), source.h / static_cast<float>(sdl->h_)};
+    DrawGeometry(sdl->texture_, &uv, corners, tint);
+}
+
+void SdlRenderer::FillQuad(const Vec2 corners[4], Color color) {
+    DrawGeometry(nullptr, nullptr, corners, color);
+}
+
+void SdlRenderer::EndFrame() {
+    if (!renderer_) return;
+    if (!clips_.empty()) {
+        Log::Warning("renderer: frame ended with clips still pushed");
+        clips_.clear();
+    }
+    if (keepFrames_) CaptureFrame();
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::CaptureFrame() {
+    SDL_Rect vp = ToPixels(letterbox_.viewport());
+    int dw = static_cast<int>(design_.x);
+    int dh = static_cast<int>(design_.y);
+    if (vp.w <= 0 || vp.h <= 0 || dw <= 0 || dh <= 0) {
+        lastFrame_.clear();
+        return;
+    }
+    std::vector<uint8_t> raw(static_cast<size_t>(vp.w) * vp.h * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, &vp, SDL_PIXELFORMAT_RGBA32, raw.data(), vp.w * 4) != 0) {
+        lastFrame_.clear();
+        return;
+    }
+    // Nearest sampling back to design size: the frame is for looking at, not for printing.
+    lastFrame_.resize(static_cast<size_t>(dw) * dh * 4);
+    for (int y = 0; y < dh; ++y) {
+        int sy = std::min(vp.h - 1, y * vp.h / dh);
+        for (int x = 0; x < dw; ++x) {
+            int sx = std::min(vp.w - 1, x * vp.w / dw);
+            std::copy_n(&raw[(static_cast<size_t>(sy) * vp.w + sx) * 4], 4,
+                        &lastFrame_[(static_cast<size_t>(y) * dw + x) * 4]);
+        }
+    }
+}
+
+bool SdlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    if (lastFrame_.empty()) return false;
+    rgba = lastFrame_;
+    width = static_cast<int>(design_.x);
+    height = static_cast<int>(design_.y);
+    return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/engine/SdlRenderer.h"
+
+struct SDL_Surface;
+
+namespace Platform {
+
+// Draws at design size into an RGBA picture in memory: headless runs, screenshots, tests.
+class SoftwareRenderer final : public SdlRenderer {
+  public:
+    // Throws std::runtime_error when SDL cannot make the picture.
+    explicit SoftwareRenderer(int width = 720, int height = 1280);
+    ~SoftwareRenderer() override;
+
+    // The picture as it is now (the last frame once EndFrame ran).
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+
+  private:
+    SoftwareRenderer(SDL_Surface* surface, int width, int height);
+
+    SDL_Surface* surface_;
+};
+
+}  // namespace Platform

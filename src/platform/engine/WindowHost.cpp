@@ -1,0 +1,173 @@
+#include "platform/engine/WindowHost.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/engine/EngineClock.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/InputSink.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SdlRenderer.h"
+
+namespace Platform {
+namespace {
+constexpr Vec2 kDesign{720.0f, 1280.0f};
+
+// A 9:16 window of most of the display's usable height.
+void FitToDisplay(int& w, int& h) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0 || usable.w <= 0) {
+        w = 405;
+        h = 720;
+        return;
+    }
+    h = usable.h * 9 / 10;
+    w = h * 9 / 16;
+    if (w > usable.w * 9 / 10) {
+        w = usable.w * 9 / 10;
+        h = w * 16 / 9;
+    }
+}
+}  // namespace
+
+WindowHost::WindowHost(const Options& options) {
+    SDL_SetMainReady();
+    // Touches come as finger events only, the mouse as mouse events only.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw HostError(std::string("cannot open the game window: ") + SDL_GetError());
+    // Without a display SDL falls back to drawing nowhere; a window nobody can see is an
+    // error unless that driver was asked for.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+        !(wanted && driver == wanted)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw HostError(
+            "cannot open the game window: no display found (DISPLAY and "
+            "WAYLAND_DISPLAY are not set)");
+    }
+
+    int w = options.width;
+    int h = options.height;
+    if (w <= 0 || h <= 0) FitToDisplay(w, h);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw HostError("cannot open the game window: " + error);
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, flags);
+    // No GPU (remote desktops, virtual displays): SDL's software renderer still works.
+    if (!sdl) sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw HostError("cannot draw into the game window: " + error);
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdl, kDesign);
+    UpdateGeometry();
+}
+
+WindowHost::~WindowHost() {
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Renderer& WindowHost::renderer() {
+    return *renderer_;
+}
+
+void WindowHost::UpdateGeometry() {
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    letterbox_ = renderer_->CurrentLetterbox();
+    int ow = 0;
+    int oh = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &ow, &oh);
+    translator_.SetGeometry(ww, wh, letterbox_, ow, oh);
+}
+
+void WindowHost::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    if (save_) save_();
+}
+
+void WindowHost::RequestQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+void WindowHost::HandleEvents(FrameLoop& loop) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        auto result = translator_.Translate(e);
+        if (result.input && sink_) sink_->OnInput(*result.input);
+        switch (result.lifecycle) {
+            case SdlEventTranslator::Lifecycle::Background:
+                if (!loop.paused() && save_) save_();
+                loop.SetPaused(true);
+                break;
+            case SdlEventTranslator::Lifecycle::Foreground:
+                loop.SetPaused(false);
+                break;
+            case SdlEventTranslator::Lifecycle::Resized:
+                UpdateGeometry();
+                break;
+            case SdlEventTranslator::Lifecycle::Quit:
+                Quit();
+                return;
+            case SdlEventTranslator::Lifecycle::None:
+                break;
+        }
+    }
+}
+
+bool WindowHost::Step(FrameLoop& loop) {
+    if (quit_) return false;
+    uint64_t start = SDL_GetTicks64();
+    HandleEvents(loop);
+    if (quit_) return false;
+    if (loop.paused()) {
+        // Nothing runs in the background; wake for the event that brings the app back.
+        SDL_WaitEventTimeout(nullptr, 100);
+        HandleEvents(loop);
+        if (quit_) return false;
+        if (loop.paused()) return true;
+    }
+    loop.RunFrame();
+    renderer_->BeginFrame(clear_);
+    if (draw_) draw_(*renderer_);
+    renderer_->EndFrame();
+    // Vsync paces most displays; this keeps faster displays and vsync-less drivers at the
+    // target rate.
+    uint64_t budget = 1000 / static_cast<uint64_t>(std::max(1, loop.targetFrameRate()));
+    uint64_t spent = SDL_GetTicks64() - start;
+    if (spent + 1 < budget) SDL_Delay(static_cast<Uint32>(budget - spent - 1));
+    return true;
+}
+
+void WindowHost::Run(FrameLoop& loop, std::optional<double> maxSeconds) {
+    while (Step(loop)) {
+        if (maxSeconds && loop.clock().time() >= *maxSeconds) {
+            Quit();
+            break;
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/Letterbox.h"
+#include "platform/engine/RenderTypes.h"
+#include "platform/engine/SdlEventTranslator.h"
+
+struct SDL_Window;
+
+namespace Platform {
+
+class FrameLoop;
+class InputSink;
+class Renderer;
+class SdlRenderer;
+
+class HostError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The game in a real window: portrait, resizable, the design area letterboxed into it,
+// drawn at the display's pixel density with vsync. Turns SDL's events into input events and
+// lifecycle changes (minimised or sent to the background pauses the frame loop).
+class WindowHost {
+  public:
+    struct Options {
+        std::string title = "Mewvale";
+        // 0: a 9:16 window that fits the display.
+        int width = 0;
+        int height = 0;
+        bool vsync = true;
+    };
+
+    // Throws HostError with SDL's reason when there is no display or no window can be made.
+    explicit WindowHost(const Options& options);
+    WindowHost() : WindowHost(Options{}) {}
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    Renderer& renderer();
+    SdlRenderer& sdlRenderer() { return *renderer_; }
+    const Letterbox& letterbox() const { return letterbox_; }
+
+    // Not owned; the owner clears it (nullptr) before the sink goes away.
+    void SetInputSink(InputSink* sink) { sink_ = sink; }
+    // Draws one frame between the host's BeginFrame and EndFrame.
+    void SetDrawHandler(std::function<void(Renderer&)> draw) { draw_ = std::move(draw); }
+    void SetClearColor(Color color) { clear_ = color; }
+    // Called when the app goes to the background and once when it quits: the place to save.
+    void SetSaveHandler(std::function<void()> save) { save_ = std::move(save); }
+
+    // Runs frames until the window is closed (or `maxSeconds` of game time have passed).
+    void Run(FrameLoop& loop, std::optional<double> maxSeconds = std::nullopt);
+    // Handles pending events, then runs and draws one frame unless the app is in the
+    // background. False once the app quits.
+    bool Step(FrameLoop& loop);
+    // As if the window were closed.
+    void RequestQuit();
+    bool quitting() const { return quit_; }
+
+  private:
+    void UpdateGeometry();
+    void HandleEvents(FrameLoop& loop);
+    void Quit();
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    SdlEventTranslator translator_;
+    Letterbox letterbox_;
+    InputSink* sink_ = nullptr;
+    std::function<void(Renderer&)> draw_;
+    std::function<void()> save_;
+    Color clear_{0, 0, 0, 255};
+    bool quit_ = false;
+};
+
+}  // namespace Platform

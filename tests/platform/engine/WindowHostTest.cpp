@@ -1,0 +1,201 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/InputSink.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SdlRenderer.h"
+#include "platform/engine/VirtualClock.h"
+#include "platform/engine/WindowHost.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+using Platform::InputEvent;
+
+// The X client libraries, D-Bus and the GL driver keep allocations for the whole process;
+// the leak checker ignores what they allocate while a window is open.
+class ScopedLeakCheckOff {
+  public:
+#if defined(__SANITIZE_ADDRESS__)
+    ScopedLeakCheckOff() {
+        __lsan_disable();
+    }
+    ~ScopedLeakCheckOff() {
+        __lsan_enable();
+    }
+#endif
+};
+
+// An X server of our own when the test has no display; stopped with the test.
+class VirtualDisplay {
+  public:
+    // Empty when a display is ready, else why there is none.
+    std::string Start() {
+        if (const char* d = std::getenv("DISPLAY"); d && *d) return {};
+        std::string xvfb;
+        for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
+            if (std::filesystem::exists(std::string(dir) + "/Xvfb"))
+                xvfb = std::string(dir) + "/Xvfb";
+        }
+        if (xvfb.empty()) return "Xvfb is not installed (scripts/setup-deps.sh installs it)";
+        int fds[2];
+        if (pipe(fds) != 0) return "no pipe for Xvfb";
+        pid_ = fork();
+        if (pid_ == 0) {
+            // The server goes with the test even when the test dies.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            close(fds[0]);
+            std::string fd = std::to_string(fds[1]);
+            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x1024x24",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes the display number it took once it accepts clients.
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (number.empty()) return "Xvfb did not start";
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        started_ = true;
+        return {};
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (started_) unsetenv("DISPLAY");
+    }
+
+  private:
+    pid_t pid_ = -1;
+    bool started_ = false;
+};
+
+class Recorder final : public Platform::InputSink, public Platform::Behaviour {
+  public:
+    void OnInput(const InputEvent& e) override { events.push_back(e); }
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    std::vector<InputEvent> events;
+    std::vector<bool> pauses;
+};
+
+void Push(SDL_Event e) {
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+SDL_Event MouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+TEST(WindowHostTest, RealWindowDrawsTakesInputPausesAndQuits) {
+    VirtualDisplay display;
+    if (auto why = display.Start(); !why.empty()) GTEST_SKIP() << why;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    Platform::VirtualClock clock(1.0e9);
+    Platform::FrameLoop loop(clock);
+    auto& recorder = loop.CreatePersistentObject("probe").AddComponent<Recorder>();
+    int saves = 0;
+    {
+        ScopedLeakCheckOff quietLibraries;
+        Platform::WindowHost::Options options;
+        options.width = 360;  // half the design size
+        options.height = 640;
+        options.vsync = false;
+        Platform::WindowHost host(options);
+        host.SetInputSink(&recorder);
+        host.SetSaveHandler([&saves] { ++saves; });
+        host.SetClearColor(Platform::Color{0, 200, 0, 255});
+        host.SetDrawHandler([](Platform::Renderer& r) {
+            Platform::Vec2 left[4] = {{0, 0}, {360, 0}, {360, 1280}, {0, 1280}};
+            r.FillQuad(left, Platform::Color{200, 0, 0, 255});
+        });
+        host.sdlRenderer().SetKeepFrames(true);
+
+        ASSERT_TRUE(host.Step(loop));
+        EXPECT_FLOAT_EQ(host.letterbox().scale(), 0.5f);
+        std::vector<uint8_t> px;
+        int w = 0;
+        int h = 0;
+        ASSERT_TRUE(host.renderer().ReadPixels(px, w, h));
+        ASSERT_EQ(w, 720);
+        ASSERT_EQ(h, 1280);
+        auto at = [&](int x, int y) { return &px[(static_cast<size_t>(y) * w + x) * 4]; };
+        EXPECT_EQ(at(100, 600)[0], 200);
+        EXPECT_EQ(at(600, 600)[1], 200);
+
+        // The mouse is touch 0, in design coordinates.
+        Push(MouseButton(SDL_MOUSEBUTTONDOWN, 180, 320));
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = 90;
+        move.motion.y = 160;
+        Push(move);
+        Push(MouseButton(SDL_MOUSEBUTTONUP, 90, 160));
+        ASSERT_TRUE(host.Step(loop));
+        ASSERT_GE(recorder.events.size(), 3u);
+        EXPECT_EQ(recorder.events[0].kind, InputEvent::Kind::TouchBegin);
+        EXPECT_FLOAT_EQ(recorder.events[0].position.x, 360.0f);
+        EXPECT_FLOAT_EQ(recorder.events[0].position.y, 640.0f);
+        EXPECT_EQ(recorder.events[1].kind, InputEvent::Kind::TouchMove);
+        EXPECT_EQ(recorder.events[2].kind, InputEvent::Kind::TouchEnd);
+        EXPECT_FLOAT_EQ(recorder.events[2].position.x, 180.0f);
+
+        // Minimised: saved, paused, no frames; restored: running again.
+        int64_t frames = clock.frameCount();
+        Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+        ASSERT_TRUE(host.Step(loop));
+        EXPECT_TRUE(loop.paused());
+        EXPECT_EQ(saves, 1);
+        ASSERT_TRUE(host.Step(loop));
+        EXPECT_EQ(clock.frameCount(), frames);
+        Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+        ASSERT_TRUE(host.Step(loop));
+        EXPECT_FALSE(loop.paused());
+        EXPECT_EQ(clock.frameCount(), frames + 1);
+        EXPECT_EQ(recorder.pauses, (std::vector<bool>{true, false}));
+
+        // Closing the window saves once and ends the run.
+        recorder.events.clear();
+        host.RequestQuit();
+        host.Run(loop);
+        EXPECT_TRUE(host.quitting());
+        EXPECT_FALSE(host.Step(loop));
+        EXPECT_EQ(saves, 2);
+        ASSERT_FALSE(recorder.events.empty());
+        EXPECT_EQ(recorder.events.back().kind, InputEvent::Kind::Quit);
+        host.SetInputSink(nullptr);
+    }
+}
+
+}  // namespace
