@@ -28,6 +28,7 @@ class Tween {
     // effect as soon as the callback returns. A tween inside a sequence leaves the timeline;
     // the sequence keeps its timing.
     void Kill(bool complete = false);
+    // A tween inside a sequence follows its sequence and ignores these.
     void Pause();
     void Play();
 
