@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "app/BootPlayer.h"
 #include "framework/SDataManager.h"
 #include "framework/SJsonMeta.h"
 #include "framework/World.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/TtfTextRasterizer.h"
 #include "platform/engine/WindowHost.h"
 #include "platform/prefs/PrefsStore.h"
+#include "shell/Player.h"
 
 namespace {
 
@@ -71,8 +71,7 @@ int RunHeadless(Master::World::Options options, std::optional<int64_t> clockStar
     if (!options.seed) options.seed = static_cast<uint64_t>(*options.virtualClockStart);
     Master::World::Create(options);
     {
-        App::BootPlayer player;
-        player.CheckInit();
+        Player::instance().CheckInit();
         Platform::HeadlessHost host(Master::World::frameLoop(), *Master::World::virtualClock());
         long frames = host.RunSeconds(seconds);
         Master::SDataManager::SaveAllAndFlush();
@@ -97,8 +96,7 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds) {
     if (!options.seed) options.seed = static_cast<uint64_t>(NowUnix());
     Master::World::Create(options);
     {
-        App::BootPlayer player;
-        player.CheckInit();
+        Player::instance().CheckInit();
         TitleCard title(window->renderer(), options.resourceDir);
         window->SetClearColor(Platform::Color{252, 238, 214, 255});
         window->SetDrawHandler([&title](Platform::Renderer& r) { title.Draw(r); });
