@@ -4,7 +4,7 @@
 #include <memory>
 #include <random>
 
-#include "app/BootPlayer.h"
+#include "support/BarePlayer.h"
 #include "framework/SAudioManager.h"
 #include "framework/SPlayer.h"
 #include "framework/SVibrationManager.h"
@@ -57,7 +57,7 @@ class AudioManagerTest : public Mewvale::Testing::TestWorld {
         std::filesystem::remove_all(resources_);
     }
     void Start() {
-        player_ = std::make_unique<App::BootPlayer>();
+        player_ = std::make_unique<Mewvale::Testing::BarePlayer>();
         player_->CheckInit();
     }
     void Relaunch() {
@@ -78,7 +78,7 @@ class AudioManagerTest : public Mewvale::Testing::TestWorld {
     }
 
     std::filesystem::path resources_;
-    std::unique_ptr<App::BootPlayer> player_;
+    std::unique_ptr<Mewvale::Testing::BarePlayer> player_;
 };
 
 TEST_F(AudioManagerTest, FirstRunHasEverythingOnAndTheManagersOnTheRootObject) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/BootPlayer.h"
+#include "support/BarePlayer.h"
 #include "framework/SPlayer.h"
 #include "framework/World.h"
 #include "platform/engine/FrameLoop.h"
@@ -21,7 +21,7 @@ class HeadlessHostTest : public Mewvale::Testing::TestWorld {
 };
 
 TEST_F(HeadlessHostTest, BackgroundReachesThePlayerThroughTheFrameLoop) {
-    App::BootPlayer player;
+    Mewvale::Testing::BarePlayer player;
     player.CheckInit();
     int foreground = 0;
     Master::SPlayer::listener().OnEnterForeground(this, [&foreground] { ++foreground; });
