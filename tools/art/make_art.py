@@ -15,6 +15,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cats  # noqa: E402
+import effects  # noqa: E402
+import scenes  # noqa: E402
+import ui  # noqa: E402
 
 OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                     "assets", "art"))
@@ -35,6 +38,10 @@ def main():
         write("cat_%02d" % c.lv, cats.cat_svg(c))
         write("shop_cat_%02d" % c.lv, cats.shop_svg(c))
         count += 2
+    for group in (ui.all_items(), scenes.all_items(), effects.all_items()):
+        for name, _w, _h, text in group:
+            write(name, text)
+            count += 1
     print("wrote %d SVG files to %s" % (count, OUT))
 
 
