@@ -856,7 +856,7 @@ def shop_svg(c):
             '<circle cx="100" cy="100" r="80" fill="url(#tileGlow)"/>%s%s'
             '<path d="M30 26 Q100 14 170 26" stroke="#ffffff" stroke-width="5" fill="none" '
             'opacity="0.55" stroke-linecap="round"/>'
-            '<g transform="translate(100 100) scale(0.86) translate(-100 -100)">%s</g>'
+            '<g transform="translate(100 106) scale(0.9) translate(-100 -100)">%s</g>'
             '<rect x="8" y="8" width="184" height="184" rx="36" fill="none" stroke="%s" '
             'stroke-width="4"/>') % (frame, "".join(paws), stars,
                                      draw_cat(c, scale_of(c.lv)), mix(frame, "#3b1f35", 0.3))

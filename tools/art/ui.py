@@ -93,12 +93,17 @@ def gift(cx, cy, s, box="#ff6f91", ribbon="#ffd84a", ears=False):
                           f(s * 0.035), f(ex - s * 0.07), f(top - s * 0.12),
                           f(ex + side * s * 0.015), f(top - s * 0.32), f(ex + s * 0.07),
                           f(top - s * 0.12)))
-    # bow loops
-    out.append('<path d="M{c} {t} C{a} {u} {b} {v} {c} {t} Z M{c} {t} C{d} {u} {e} {v} {c} {t} Z" '
-               'fill="{r}" stroke="{o}" stroke-width="{w}" stroke-linejoin="round"/>'.format(
-                   c=f(cx), t=f(top - s * 0.06), a=f(cx - s * 0.45), u=f(top - s * 0.5),
-                   b=f(cx - s * 0.05), v=f(top - s * 0.46), d=f(cx + s * 0.45),
-                   e=f(cx + s * 0.05), r=ribbon, o=ro, w=f(s * 0.035)))
+    # bow: two loops lying sideways and two short tails
+    bo_ = ('<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{r}" stroke="{o}" '
+           'stroke-width="{w}" transform="rotate({a} {x} {y})"/>')
+    for side in (-1, 1):
+        lx, ly = cx + side * s * 0.2, top - s * 0.1
+        out.append(bo_.format(x=f(lx), y=f(ly), rx=f(s * 0.2), ry=f(s * 0.11), r=ribbon, o=ro,
+                              w=f(s * 0.035), a=f(side * 18)))
+        out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="0.8" '
+                   'transform="rotate(%s %s %s)"/>' % (f(lx), f(ly), f(s * 0.09), f(s * 0.04),
+                                                       lighten(ribbon, 0.5), f(side * 18), f(lx),
+                                                       f(ly)))
     body_y = top + s * 0.16
     out.append('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="url(#giftBox)" '
                'stroke="%s" stroke-width="%s"/>' % (f(x0 + s * 0.06), f(body_y), f(s * 0.88),
@@ -141,7 +146,9 @@ def basket(cx, cy, rx, grey=False):
     return ('<ellipse cx="{cx}" cy="{sy}" rx="{srx}" ry="{sry}" fill="#3b1f35" opacity="0.18"/>'
             '<path d="M{l} {cy} Q{l2} {by} {cx} {bb} Q{r2} {by} {r} {cy} Z" fill="url(#basket)" '
             'stroke="{o}" stroke-width="4" stroke-linejoin="round"/>'
-            '<path d="{weave}" stroke="{o}" stroke-width="2.2" fill="none" opacity="0.35"/>'
+            '<clipPath id="weaveClip"><path d="M{l} {cy} Q{l2} {by} {cx} {bb} Q{r2} {by} {r} {cy} Z"/>'
+            '</clipPath><path d="{weave}" stroke="{o}" stroke-width="2.2" fill="none" '
+            'opacity="0.35" clip-path="url(#weaveClip)"/>'
             '<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{rim}" stroke="{o}" '
             'stroke-width="4"/>'
             '<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="none" stroke="{o}" '
@@ -281,8 +288,8 @@ def icons():
     full = ('<path d="%s" fill="#d98a12" transform="translate(0 3)"/>'
             '<path d="%s" fill="url(#starG)" stroke="#a35a0a" stroke-width="3" '
             'stroke-linejoin="round"/>'
-            '<path d="M22 24 L27 17" stroke="#ffffff" stroke-width="4" stroke-linecap="round" '
-            'opacity="0.8"/>' % (sp, sp))
+            '<ellipse cx="24" cy="24" rx="6" ry="3" fill="#ffffff" opacity="0.85" '
+            'transform="rotate(-50 24 24)"/>' % (sp, sp))
     out.append(("star_full", 64, 64, document(64, 64, full, lin(
         "starG", [(0, "#fff3a0"), (0.5, "#ffd23f"), (1, "#f5a623")]))))
     empty = ('<path d="%s" fill="#8f7fa3" transform="translate(0 3)" opacity="0.6"/>'
