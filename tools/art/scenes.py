@@ -1,0 +1,193 @@
+"""Backgrounds: the cosy room of the main screen, the garden of the loading screen and the
+quilt the board lies on. The middle of the room, where the board sits, is kept calm."""
+import random
+
+import cats
+from cats import paw_print
+from kit import document, f, lin, rad, twinkle, blur_filter
+
+W, H = 720, 1280
+
+
+def cloud(cx, cy, s, colour="#ffffff", opacity=1.0):
+    parts = ((0, 0, 1.0), (-0.9, 0.25, 0.7), (0.95, 0.2, 0.75), (-0.4, -0.35, 0.75),
+             (0.45, -0.3, 0.7))
+    return '<g fill="%s" opacity="%s">%s</g>' % (colour, f(opacity), "".join(
+        '<circle cx="%s" cy="%s" r="%s"/>' % (f(cx + dx * s), f(cy + dy * s), f(r * s))
+        for dx, dy, r in parts) + '<rect x="%s" y="%s" width="%s" height="%s" rx="%s"/>' % (
+        f(cx - s * 1.4), f(cy), f(s * 2.8), f(s * 0.9), f(s * 0.45)))
+
+
+def plant(x, y, s):
+    leaves = []
+    for i, (a, l) in enumerate(((-50, 1.0), (-20, 1.2), (10, 1.25), (40, 1.05), (-75, 0.8),
+                                (70, 0.85))):
+        leaves.append('<ellipse cx="0" cy="%s" rx="%s" ry="%s" fill="%s" stroke="#2f6b3a" '
+                      'stroke-width="3" transform="rotate(%s)"/>' % (
+                          f(-40 * l * s), f(15 * s), f(40 * l * s),
+                          "#6cc46a" if i % 2 else "#4fae5a", f(a)))
+    pot = ('<path d="M%s 0 L%s 0 L%s %s L%s %s Z" fill="url(#pot)" stroke="#8a3f2a" '
+           'stroke-width="3.5" stroke-linejoin="round"/>' % (
+               f(-34 * s), f(34 * s), f(26 * s), f(52 * s), f(-26 * s), f(52 * s)) +
+           '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="#e8845e" stroke="#8a3f2a" '
+           'stroke-width="3.5"/>' % (f(-38 * s), f(-6 * s), f(76 * s), f(16 * s), f(6 * s)))
+    return '<g transform="translate(%s %s)">%s%s</g>' % (f(x), f(y), "".join(leaves), pot)
+
+
+def yarn(x, y, r, colour="#ff8fb8"):
+    o = "#b0406f"
+    return ('<g transform="translate(%s %s)"><ellipse cx="0" cy="%s" rx="%s" ry="%s" '
+            'fill="#3b1f35" opacity="0.2"/><circle r="%s" fill="%s" stroke="%s" '
+            'stroke-width="3.5"/><path d="M%s %s Q0 %s %s %s M%s %s Q%s 0 %s %s M%s %s Q%s %s %s %s" '
+            'stroke="%s" stroke-width="3" fill="none" opacity="0.7"/>'
+            '<path d="M%s %s Q%s %s %s %s" stroke="%s" stroke-width="4" fill="none" '
+            'stroke-linecap="round"/></g>') % (
+        f(x), f(y), f(r * 0.95), f(r * 1.1), f(r * 0.25), f(r), colour, o,
+        f(-r * 0.8), f(-r * 0.4), f(r * 0.3), f(r * 0.8), f(-r * 0.4), f(-r * 0.3), f(-r * 0.9),
+        f(r * 0.1), f(-r * 0.3), f(r * 0.9), f(-r * 0.6), f(r * 0.5), f(0), f(r * 0.1), f(r * 0.6),
+        f(r * 0.6), o, f(r * 0.9), f(r * 0.4), f(r * 1.6), f(r * 0.6), f(r * 2.2), f(r * 0.95), o)
+
+
+def main_background():
+    defs = (lin("wall", [(0, "#ffe6d6"), (1, "#ffd2c2")]) +
+            lin("floor", [(0, "#f0c08a"), (1, "#d99a62")]) +
+            lin("sky", [(0, "#8fd3ff"), (1, "#dff4ff")]) +
+            lin("hill", [(0, "#9be38a"), (1, "#5fbf6a")]) +
+            lin("curtain", [(0, "#ff9fb8"), (1, "#f07a9a")], x1=0, y1=0, x2=1, y2=0) +
+            lin("pot", [(0, "#f7a07a"), (1, "#d9694a")]) +
+            rad("rug", [(0, "#fff8ec"), (0.8, "#fff0dc"), (1, "#ffe2c2")]) +
+            rad("vignette", [(0.6, "#3b1f35", 0), (1, "#3b1f35", 0.22)], r=0.75) +
+            rad("sunG", [(0, "#fff8c2"), (1, "#ffe066", 0)]) +
+            blur_filter("blur6", 6))
+    b = []
+    b.append('<rect width="720" height="400" fill="url(#wall)"/>')
+    b.append("".join('<rect x="%d" y="0" width="30" height="400" fill="#ffffff" opacity="0.25"/>'
+                     % x for x in range(15, 720, 60)))
+    # the window
+    b.append('<rect x="222" y="128" width="276" height="212" rx="22" fill="#c98a4b" '
+             'stroke="#8a5a3a" stroke-width="5"/>'
+             '<rect x="238" y="144" width="244" height="180" rx="12" fill="url(#sky)"/>'
+             '<circle cx="430" cy="190" r="40" fill="url(#sunG)"/>'
+             '<circle cx="430" cy="190" r="20" fill="#fff3a0"/>' +
+             cloud(300, 196, 18) + cloud(400, 240, 12, opacity=0.9) +
+             '<path d="M238 300 Q300 250 370 286 Q430 256 482 282 L482 324 L238 324 Z" '
+             'fill="url(#hill)"/>'
+             '<rect x="356" y="144" width="8" height="180" fill="#c98a4b"/>'
+             '<rect x="238" y="230" width="244" height="8" fill="#c98a4b"/>'
+             '<rect x="212" y="330" width="296" height="20" rx="8" fill="#e0a862" '
+             'stroke="#8a5a3a" stroke-width="4"/>')
+    # curtains
+    b.append('<path d="M196 112 L262 112 Q246 220 266 356 Q226 372 196 360 Z" '
+             'fill="url(#curtain)" stroke="#b0406f" stroke-width="4" stroke-linejoin="round"/>'
+             '<path d="M524 112 L458 112 Q474 220 454 356 Q494 372 524 360 Z" '
+             'fill="url(#curtain)" stroke="#b0406f" stroke-width="4" stroke-linejoin="round"/>'
+             '<path d="M226 130 Q218 240 232 350 M494 130 Q502 240 488 350" stroke="#ffffff" '
+             'stroke-width="5" fill="none" opacity="0.35" stroke-linecap="round"/>'
+             '<rect x="180" y="100" width="360" height="16" rx="8" fill="#c98a4b" '
+             'stroke="#8a5a3a" stroke-width="4"/>'
+             '<circle cx="182" cy="108" r="12" fill="#e0a862" stroke="#8a5a3a" stroke-width="4"/>'
+             '<circle cx="538" cy="108" r="12" fill="#e0a862" stroke="#8a5a3a" stroke-width="4"/>')
+    # shelves on both sides
+    b.append('<rect x="24" y="250" width="140" height="14" rx="6" fill="#c98a4b" '
+             'stroke="#8a5a3a" stroke-width="4"/>' + plant(70, 200, 0.7) +
+             '<rect x="112" y="214" width="36" height="36" rx="6" fill="#9fd3ff" '
+             'stroke="#4a7ab0" stroke-width="3.5"/>' + paw_print(130, 234, 10, "#ffffff", 0.9) +
+             '<rect x="556" y="250" width="140" height="14" rx="6" fill="#c98a4b" '
+             'stroke="#8a5a3a" stroke-width="4"/>'
+             '<rect x="574" y="196" width="60" height="54" rx="8" fill="#ffd84a" '
+             'stroke="#b07a00" stroke-width="3.5"/>'
+             '<rect x="582" y="204" width="44" height="38" rx="4" fill="#fff8ec"/>' +
+             paw_print(604, 224, 11, "#ff9fb8", 1.0) + yarn(664, 236, 13, "#b58cff"))
+    # skirting board and floor
+    b.append('<rect y="384" width="720" height="896" fill="url(#floor)"/>')
+    for i, y in enumerate(range(384, 1280, 64)):
+        b.append('<path d="M0 %d L720 %d" stroke="#b9784a" stroke-width="3" opacity="0.5"/>'
+                 % (y, y))
+        off = 0 if i % 2 else 180
+        for x in range(off, 720 + 360, 360):
+            b.append('<path d="M%d %d L%d %d" stroke="#b9784a" stroke-width="3" opacity="0.5"/>'
+                     % (x, y, x, y + 64))
+        b.append('<path d="M0 %d L720 %d" stroke="#ffffff" stroke-width="2" opacity="0.18"/>'
+                 % (y + 4, y + 4))
+    b.append('<rect y="370" width="720" height="22" fill="#fff0e6" stroke="#d9a58a" '
+             'stroke-width="3"/>')
+    # the big rug under the board
+    b.append('<rect x="18" y="426" width="684" height="640" rx="80" fill="#3b1f35" '
+             'opacity="0.12" filter="url(#blur6)"/>'
+             '<rect x="20" y="418" width="680" height="636" rx="80" fill="#f7a8b8" '
+             'stroke="#c2607a" stroke-width="5"/>'
+             '<rect x="38" y="436" width="644" height="600" rx="64" fill="url(#rug)"/>'
+             '<rect x="52" y="450" width="616" height="572" rx="54" fill="none" stroke="#f7c0cc" '
+             'stroke-width="4" stroke-dasharray="14 10"/>')
+    # corners at the bottom: a plant and a ball of yarn
+    b.append(plant(70, 1190, 0.9) + yarn(650, 1232, 26))
+    b.append('<rect width="720" height="1280" fill="url(#vignette)"/>')
+    return document(W, H, "".join(b), defs)
+
+
+def loading_background():
+    kitten = cats.all_cats()[2]  # the smiling kitten of level 3
+    defs = (lin("sky", [(0, "#b99cff"), (0.45, "#ffb3cf"), (1, "#ffe2b8")]) +
+            lin("hillFar", [(0, "#c6e9a8"), (1, "#9fd48a")]) +
+            lin("hillNear", [(0, "#8fdc7a"), (1, "#4fae5a")]) +
+            rad("sunG", [(0, "#fff8d2"), (0.4, "#ffe9a0", 0.9), (1, "#ffd27a", 0)]) +
+            cats.defs_for(kitten))
+    b = ['<rect width="720" height="1280" fill="url(#sky)"/>',
+         '<circle cx="360" cy="520" r="300" fill="url(#sunG)"/>',
+         '<circle cx="360" cy="520" r="110" fill="#fff3c2" opacity="0.9"/>']
+    rnd = random.Random(3)
+    for _ in range(26):
+        b.append(twinkle(rnd.uniform(20, 700), rnd.uniform(20, 380), rnd.uniform(3, 8),
+                         "#ffffff", rnd.uniform(0.5, 0.95)))
+    b.append(cloud(130, 300, 40, opacity=0.9) + cloud(590, 240, 34, opacity=0.85) +
+             cloud(520, 420, 24, opacity=0.7) + cloud(170, 480, 20, opacity=0.6))
+    b.append('<path d="M0 760 Q180 660 360 730 Q540 640 720 720 L720 1280 L0 1280 Z" '
+             'fill="url(#hillFar)"/>')
+    b.append('<path d="M0 880 Q200 800 420 870 Q600 820 720 850 L720 1280 L0 1280 Z" '
+             'fill="url(#hillNear)"/>')
+    for _ in range(40):
+        x, y = rnd.uniform(10, 710), rnd.uniform(900, 1260)
+        col = rnd.choice(["#ffffff", "#ffd84a", "#ff9fc8", "#b58cff"])
+        b.append('<g transform="translate(%s %s)">%s</g>' % (f(x), f(y), cats.flower(
+            0, 0, rnd.uniform(4, 7), col)))
+    # a basket with the kitten in the middle
+    b.append('<ellipse cx="360" cy="1080" rx="220" ry="36" fill="#2f6b3a" opacity="0.25"/>')
+    b.append('<g transform="translate(160 660) scale(2)">%s</g>' % cats.draw_cat(
+        kitten, 1.0))
+    b.append('<path d="M170 1000 Q360 1060 550 1000 L520 1090 Q360 1130 200 1090 Z" '
+             'fill="#c98a4b" stroke="#8a5a3a" stroke-width="6" stroke-linejoin="round"/>'
+             '<path d="M170 1000 Q360 1060 550 1000" stroke="#e0a862" stroke-width="16" '
+             'fill="none" stroke-linecap="round"/>'
+             '<path d="M230 1040 L236 1100 M290 1052 L292 1114 M360 1056 L360 1118 '
+             'M430 1052 L428 1114 M490 1040 L484 1100" stroke="#8a5a3a" stroke-width="4" '
+             'opacity="0.45"/>')
+    return document(W, H, "".join(b), defs)
+
+
+def board_backdrop():
+    """A quilt of 5 x 5 squares, 680 x 700, for the board to lie on."""
+    defs = (lin("quilt", [(0, "#fffaf0"), (1, "#ffeeda")]) +
+            lin("edge", [(0, "#ffc7d4"), (1, "#f49ab1")]))
+    b = ['<rect x="6" y="14" width="668" height="680" rx="56" fill="#3b1f35" opacity="0.15"/>',
+         '<rect x="6" y="6" width="668" height="680" rx="56" fill="url(#edge)" stroke="#c2607a" '
+         'stroke-width="5"/>',
+         '<rect x="28" y="28" width="624" height="636" rx="40" fill="url(#quilt)" '
+         'stroke="#e8b8a0" stroke-width="3"/>']
+    for i in range(1, 5):
+        x = 28 + 624 * i / 5
+        y = 28 + 636 * i / 5
+        b.append('<path d="M%s 40 L%s 652 M40 %s L640 %s" stroke="#f3d2c0" stroke-width="3" '
+                 'stroke-dasharray="10 8"/>' % (f(x), f(x), f(y), f(y)))
+    for r in range(5):
+        for c in range(5):
+            if (r + c) % 2 == 0:
+                b.append(paw_print(28 + 624 * (c + 0.5) / 5, 28 + 636 * (r + 0.5) / 5 + 4, 16,
+                                   "#f7d6c8", 0.55))
+    b.append('<rect x="18" y="18" width="644" height="656" rx="48" fill="none" stroke="#ffffff" '
+             'stroke-width="4" stroke-dasharray="16 10" opacity="0.8"/>')
+    return document(680, 700, "".join(b), defs)
+
+
+def all_items():
+    return [("bg_main", W, H, main_background()), ("bg_loading", W, H, loading_background()),
+            ("board_backdrop", 680, 700, board_backdrop())]
