@@ -207,6 +207,19 @@ void GList::RefreshVirtual(bool forceRender) {
     const bool vertical =
         layout_ == ListLayout::SingleColumn || layout_ == ListLayout::FlowHorizontal;
     const int per = PerLine();
+    const int lines = numVirtual_ > 0 ? (numVirtual_ + per - 1) / per : 0;
+    const float w = itemSize_.x, h = itemSize_.y;
+    float contentW = 0, contentH = 0;
+    if (vertical) {
+        contentW =
+            layout_ == ListLayout::SingleColumn ? width_ : per * (w + columnGap_) - columnGap_;
+        contentH = lines > 0 ? lines * (h + lineGap_) - lineGap_ : 0;
+    } else {
+        contentH = layout_ == ListLayout::SingleRow ? height_ : per * (h + lineGap_) - lineGap_;
+        contentW = lines > 0 ? lines * (w + columnGap_) - columnGap_ : 0;
+    }
+    // First: a shorter content pulls the position back before the range is chosen.
+    scrollPane_->SetContentSize(contentW, contentH);
     const float step = vertical ? itemSize_.y + lineGap_ : itemSize_.x + columnGap_;
     const float view = vertical ? height_ : width_;
     const float pos = vertical ? scrollPane_->posY() : scrollPane_->posX();
@@ -249,18 +262,6 @@ void GList::RefreshVirtual(bool forceRender) {
         }
         object.SetXY(rect.x, rect.y);
     }
-    const int lines = numVirtual_ > 0 ? (numVirtual_ + per - 1) / per : 0;
-    const float w = itemSize_.x, h = itemSize_.y;
-    float contentW = 0, contentH = 0;
-    if (vertical) {
-        contentW =
-            layout_ == ListLayout::SingleColumn ? width_ : per * (w + columnGap_) - columnGap_;
-        contentH = lines > 0 ? lines * (h + lineGap_) - lineGap_ : 0;
-    } else {
-        contentH = layout_ == ListLayout::SingleRow ? height_ : per * (h + lineGap_) - lineGap_;
-        contentW = lines > 0 ? lines * (w + columnGap_) - columnGap_ : 0;
-    }
-    scrollPane_->SetContentSize(contentW, contentH);
     boundsChanged_ = false;
     refreshing_ = false;
 }

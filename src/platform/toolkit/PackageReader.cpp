@@ -591,15 +591,18 @@ void Parser::ReadChild(const json& j, const std::string& path, ChildData& c, boo
     for (size_t i = 0; i < relations.size(); ++i) {
         const std::string p = Reader::Index(Reader::Join(path, "relations"), i);
         std::string text = relations[i].is_string() ? relations[i].get<std::string>() : "";
+        if (!relations[i].is_string())
+            r_.Fail(p, "expected a relation such as \"width\" or \"right-right%\"");
         RelationData rel;
         if (text.ends_with('%')) {
             rel.percent = true;
             text.pop_back();
         }
-        json wrapper = {{"kind", text}};
-        if (!relations[i].is_string())
-            r_.Fail(p, "expected a relation such as \"width\" or \"right-right%\"");
-        rel.kind = r_.Enum(wrapper, "kind", p, RelationKind::LeftLeft, kRelations);
+        auto kind = std::find_if(kRelations.begin(), kRelations.end(),
+                                 [&](const auto& entry) { return text == entry.first; });
+        if (kind == kRelations.end())
+            r_.Fail(p, "unknown relation '" + relations[i].get<std::string>() + "'");
+        rel.kind = kind->second;
         c.relations.push_back(rel);
     }
     const json& gears = r_.Array(j, "gears", path);
@@ -677,6 +680,7 @@ void Parser::ReadChild(const json& j, const std::string& path, ChildData& c, boo
             break;
         }
         case ObjectType::Component:
+            if (listItem) break;  // list items may use the list's default item
             if (c.src.empty()) r_.Fail(Reader::Join(path, "src"), "missing");
             CheckAddress(c.src, Reader::Join(path, "src"), ItemType::Component, false);
             c.scroll = {};

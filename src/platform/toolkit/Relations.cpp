@@ -67,6 +67,14 @@ void Relations::Remove(RelationKind kind) {
 
 void Relations::ApplyParentResize(float oldWidth, float oldHeight, float newWidth,
                                   float newHeight) {
+    // Edges and centres are measured on the child as it was before this resize, so a size
+    // relation listed first does not shift a centre relation after it.
+    const float origin[2] = {
+        owner_.pivotAsAnchor() ? owner_.x() - owner_.pivotX() * owner_.width() * owner_.scaleX()
+                               : owner_.x(),
+        owner_.pivotAsAnchor() ? owner_.y() - owner_.pivotY() * owner_.height() * owner_.scaleY()
+                               : owner_.y()};
+    const float origSize[2] = {owner_.width() * owner_.scaleX(), owner_.height() * owner_.scaleY()};
     for (const Item& item : items_) {
         const RelationKind kind = item.kind;
         if (kind == RelationKind::Size || kind == RelationKind::Width ||
@@ -84,38 +92,34 @@ void Relations::ApplyParentResize(float oldWidth, float oldHeight, float newWidt
             owner_.SetSize(w, h);
             continue;
         }
-        const bool horizontal = Horizontal(kind);
-        const float oldParent = horizontal ? oldWidth : oldHeight;
-        const float newParent = horizontal ? newWidth : newHeight;
+        const int axis = Horizontal(kind) ? 0 : 1;
+        const float oldParent = axis == 0 ? oldWidth : oldHeight;
+        const float newParent = axis == 0 ? newWidth : newHeight;
+        const float ratio = oldParent > 0 ? newParent / oldParent : 1;
         const float delta = newParent - oldParent;
-        const float pos = horizontal ? owner_.x() : owner_.y();
-        const float size = horizontal ? owner_.width() : owner_.height();
-        const float scale = horizontal ? owner_.scaleX() : owner_.scaleY();
+        const float pos = axis == 0 ? owner_.x() : owner_.y();
+        const float scale = axis == 0 ? owner_.scaleX() : owner_.scaleY();
+        const float size = (axis == 0 ? owner_.width() : owner_.height()) * scale;
+        const float left = owner_.pivotAsAnchor()
+                               ? pos - (axis == 0 ? owner_.pivotX() : owner_.pivotY()) * size
+                               : pos;
         if (kind == RelationKind::RightExtRight || kind == RelationKind::BottomExtBottom) {
             // The far edge follows; the near edge stays, so the object stretches.
-            const float farEdge = pos + size;
-            const float newFar =
-                item.percent && oldParent > 0 ? farEdge * newParent / oldParent : farEdge + delta;
-            const float newSize = std::max(0.0f, newFar - pos);
-            if (horizontal) {
+            const float farEdge = origin[axis] + origSize[axis];
+            const float newFar = item.percent ? farEdge * ratio : farEdge + delta;
+            const float newSize = std::max(0.0f, (newFar - left) / (scale != 0 ? scale : 1));
+            if (axis == 0) {
                 owner_.SetSize(newSize, owner_.height());
             } else {
                 owner_.SetSize(owner_.width(), newSize);
             }
             continue;
         }
-        // With the pivot as anchor the position is the pivot's place, not the left edge.
-        const float pivot = horizontal ? owner_.pivotX() : owner_.pivotY();
-        const float left = owner_.pivotAsAnchor() ? pos - pivot * size * scale : pos;
-        const float point = left + ChildFactor(kind) * size * scale;
-        float newPoint = point;
-        if (item.percent) {
-            if (oldParent > 0) newPoint = point * newParent / oldParent;
-        } else {
-            newPoint = point + delta * ParentFactor(kind);
-        }
-        const float newPos = pos + (newPoint - point);
-        if (horizontal) {
+        const float point = origin[axis] + ChildFactor(kind) * origSize[axis];
+        const float newPoint = item.percent ? point * ratio : point + delta * ParentFactor(kind);
+        const float newLeft = newPoint - ChildFactor(kind) * size;
+        const float newPos = pos + (newLeft - left);
+        if (axis == 0) {
             owner_.SetXY(newPos, owner_.y());
         } else {
             owner_.SetXY(owner_.x(), newPos);
