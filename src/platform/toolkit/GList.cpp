@@ -403,7 +403,7 @@ void GList::OnClick(EventContext& context) {
     if (item == nullptr) return;
     const int itemIndex = ChildIndexToItemIndex(GetChildIndex(item));
     if (itemIndex < 0) return;
-    SelectItem(itemIndex, item);
+    SelectItem(itemIndex);
     EventContext clickItem;
     clickItem.type = EventType::ClickItem;
     clickItem.touchId = context.touchId;
@@ -412,7 +412,7 @@ void GList::OnClick(EventContext& context) {
     DispatchEvent(clickItem);
 }
 
-void GList::SelectItem(int itemIndex, GObject* item) {
+void GList::SelectItem(int itemIndex) {
     if (selectionMode_ == SelectionMode::None) return;
     if (selectionMode_ == SelectionMode::Single) {
         ClearSelection();
@@ -422,7 +422,6 @@ void GList::SelectItem(int itemIndex, GObject* item) {
     } else {
         AddSelection(itemIndex);
     }
-    (void)item;
 }
 
 int GList::selectedIndex() const {

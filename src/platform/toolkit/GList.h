@@ -85,7 +85,7 @@ class GList : public GComponent {
     Platform::FRect ItemRect(int itemIndex) const;
     int PerLine() const;
     void OnClick(EventContext& context);
-    void SelectItem(int itemIndex, GObject* item);
+    void SelectItem(int itemIndex);
     bool IsSelected(int itemIndex) const;
     void ApplySelection(int itemIndex, GObject& item) const;
 
