@@ -61,7 +61,7 @@ class RedeemPresenter : public Master::SPresenter {
     // The key of an order: method + "_" + amount + "_" + time.
     static std::string OrderKey(const std::string& method, int64_t amount, int64_t createTime);
     // The account as the history shows it: the first two and the last two characters, the
-    // rest as "*" (an e-mail keeps its domain).
+    // rest as "*"; an e-mail keeps its domain and the first character of its name.
     static std::string MaskAccount(const std::string& account);
 
     Listener listener;
