@@ -74,7 +74,6 @@ class CatPresenter : public Master::SPresenter {
     const CatInfoBean* FindInfo(int32_t catId) const;
 
     Master::SDataOption<SaveData::GameData>* _option = nullptr;
-    SaveData::GameData* _data = nullptr;
     std::map<int32_t, CatInfoBean> _catInfoDict;
     BigInt _totalSecAutoGold;
     std::map<int32_t, BigInt> _priceDict;

@@ -79,7 +79,6 @@ class GamePresenter : public Master::SPresenter {
     void OnForeground();
 
     Master::SDataOption<SaveData::GameData>* _option = nullptr;
-    SaveData::GameData* _data = nullptr;
     Master::STimer _timer;
 };
 

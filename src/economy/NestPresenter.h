@@ -84,7 +84,8 @@ class NestPresenter : public Master::SPresenter {
     AddCatResult RewardByCdCatBtn(const std::string& type, int32_t catId);
     void RewardOfflineCdCat(int32_t count);
     // catId -1: the level stored in the box.
-    void OpenBox(int32_t nestId, int32_t catId);
+    // InvalidNest unless the nest holds a box.
+    Master::ResultCode OpenBox(int32_t nestId, int32_t catId);
     void RefreshQuickBuyCatId();
     void CheckAutoMerge();
 
@@ -101,7 +102,6 @@ class NestPresenter : public Master::SPresenter {
 
     std::vector<int32_t> _lockNestList;
     Master::SDataOption<SaveData::GameData>* _option = nullptr;
-    SaveData::GameData* _data = nullptr;
     float _autoMergeInterval = 0.2f;
     std::map<int32_t, std::vector<int32_t>> _sameCatDict;
 };

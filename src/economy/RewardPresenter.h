@@ -64,7 +64,6 @@ class RewardPresenter : public Master::SPresenter {
     const BigInt& GoldValue() const;
 
     Master::SDataOption<SaveData::GameData>* _option = nullptr;
-    SaveData::GameData* _data = nullptr;
     // The parsed balance and the text it was parsed from, so reads do not parse every time.
     mutable BigInt _gold;
     mutable std::string _goldText;
