@@ -96,9 +96,11 @@ float SwPrizeMgr::CalcRewardChipCount(int id, bool isNotObtained) const {
     // Only as many amounts as there are: extra weights would point past the list.
     if (weights.size() > RewardCountList.size()) weights.resize(RewardCountList.size());
 
-    int k = SwUtil::GetRandomWeightIndex(weights, "calcRewardChipCount");
-    if (isNotObtained) {
-        k = -1;
+    int k = -1;
+    if (!isNotObtained) {
+        k = SwUtil::GetRandomWeightIndex(weights, "calcRewardChipCount");
+    } else {
+        // An estimate takes the largest amount that can come up; it draws nothing.
         for (size_t i = 0; i < weights.size(); ++i) {
             if (weights[i] == 0) continue;
             if (k < 0 || RewardCountList[i] > RewardCountList[static_cast<size_t>(k)])
