@@ -45,7 +45,7 @@ void GameStatisticsHelper::UnlockNewCat(int catLv) {
     EventArg arg;
     arg.add("g_level", catLv)
         .add("g_seat", Player::nest().GetUnlockedNestCount())
-        .add("g_token", Player::reward().goldStr())
+        .add("g_token", Player::reward().gold().ToString())
         .add("g_money", Player::reward().cash() / GameConst::CashSaveRatio)
         .add("g_ad_rewards_all", tags.GetRewardAdTimes())
         .add("g_full_rewards_all", tags.GetFullAdTimes());
