@@ -14,6 +14,8 @@
 #include "sdk/GameSdkData.h"
 #include "shell/GameConst.h"
 #include "shell/Player.h"
+#include "sweepstakes/SwMgr.h"
+#include "sweepstakes/mgr/SwFuncController.h"
 
 #ifdef __ANDROID__
 #include "sdk/imp/AndroidCrashReporter.h"
@@ -117,7 +119,10 @@ void GameTagHelper::SyncSDKGameData(bool /*isCache*/) {
     }
 }
 
-void GameTagHelper::OnSwAbChange(bool /*isCache*/) {}
+void GameTagHelper::OnSwAbChange(bool /*isCache*/) {
+    if (Real::SwMgr::HasInstance())
+        Real::SwMgr::instance().FuncController->CheckRefreshFuncSwitch();
+}
 
 bool GameTagHelper::isAuditModeOpen() {
     auto& prefs = Platform::Engine::Prefs();
