@@ -42,6 +42,8 @@ class EconomyTestWorld : public TestWorld {
     void SetUp() override {
         TestWorld::SetUp();
         Player::instance().CheckInit();
+        // The game clock has its time after the first second.
+        RunSeconds(1.1);
         ChancesFail();
     }
 
