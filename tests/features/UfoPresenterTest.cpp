@@ -113,3 +113,19 @@ TEST_F(UfoPresenterTest, ClaimPaysAndCountsTowardsTheDailyLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UfoPresenterTest, OnlyTheFirstClaimOfTheSaveIsFree) {
+    EXPECT_TRUE(ufo().IsFreeClaim());
+    ufo().UseFreeClaim();
+    ASSERT_TRUE(ufo().ClaimReward(ufo().GetUfoRewardCash()));
+    EXPECT_FALSE(ufo().IsFreeClaim());
+    // Kept with the advert counters at their next save.
+    RunSeconds(11);
+    Restart();
+    Player::instance().CheckInit();
+    EXPECT_FALSE(Player::ufo().IsFreeClaim());
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "economy/records/AchievementData.h"
 #include "economy/records/GameData.h"
 #include "framework/Util.h"
+#include "sdk/GameStatisticsHelper.h"
 #include "shell/DataManager.h"
 #include "shell/GameConst.h"
 #include "shell/JsonMeta.h"
@@ -153,6 +154,7 @@ bool AchievementPresenter::OnClaimReward(int32_t achieveId, const BigInt& reward
     if (Master::Util::IsLog) LogDebug("click claimBtn, achieveId=", achieveId);
     item->index += 1;
     item->starLv += 1;
+    GameStatisticsHelper::instance().ClickAchieveClaim(achieveId, item->starLv);
 
     const auto nextStar = [item](int32_t target) {
         item->targetCount = target;

@@ -9,6 +9,7 @@
 #include "economy/records/OnlineConfig.h"
 #include "framework/SPlayer.h"
 #include "framework/Util.h"
+#include "sdk/GameTagHelper.h"
 #include "shell/DataManager.h"
 #include "shell/GameConst.h"
 #include "shell/JsonMeta.h"
@@ -22,7 +23,7 @@ constexpr int64_t kNoRoundLeft = std::numeric_limits<int64_t>::max();
 constexpr int64_t kAuditReward = GameConst::CashSaveRatio / 10;
 
 bool IsAuditModeOpen() {
-    return Player::gameSdkData().openAuditMode;
+    return GameTagHelper::instance().isAuditModeOpen();
 }
 
 std::string TwoDigits(int64_t v) {

@@ -6,6 +6,7 @@
 #include "economy/records/TaskConfig.h"
 #include "economy/records/TaskData.h"
 #include "framework/Util.h"
+#include "sdk/GameStatisticsHelper.h"
 #include "shell/DataManager.h"
 #include "shell/JsonMeta.h"
 #include "shell/Player.h"
@@ -112,6 +113,7 @@ int32_t TaskPresenter::GetCompleteCount() const {
 bool TaskPresenter::OnClaimReward(int32_t taskId, const BigInt& rewardGold) {
     SaveData::TaskDataItem* item = FindItem(taskId);
     if (item == nullptr || item->state != TASK_STATE_COMPLETE) return false;
+    GameStatisticsHelper::instance().ClickTaskClaim(taskId);
     item->state = TASK_STATE_DONE;
     item->receiveGold = rewardGold.ToString();
     _option->SetDirty();

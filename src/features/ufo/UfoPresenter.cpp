@@ -5,6 +5,9 @@
 #include "economy/records/GameData.h"
 #include "economy/records/NumConfig.h"
 #include "framework/Util.h"
+#include "sdk/AdPointId.h"
+#include "sdk/AdPresenter.h"
+#include "sdk/GameTagHelper.h"
 #include "shell/DataManager.h"
 #include "shell/GameConst.h"
 #include "shell/JsonMeta.h"
@@ -17,7 +20,7 @@ namespace {
 constexpr int64_t kAuditReward = GameConst::CashSaveRatio / 10;
 
 bool IsAuditModeOpen() {
-    return Player::gameSdkData().openAuditMode;
+    return GameTagHelper::instance().isAuditModeOpen();
 }
 }  // namespace
 
@@ -113,10 +116,12 @@ void UfoPresenter::SetUfoDailyClaimCount(int32_t count) {
 }
 
 bool UfoPresenter::IsFreeClaim() const {
-    return false;
+    return Player::ad().GetUseFreeCount(AdPointId::Video_UFO) <= 0;
 }
 
-void UfoPresenter::UseFreeClaim() {}
+void UfoPresenter::UseFreeClaim() {
+    Player::ad().AddAdUseFreeCount(AdPointId::Video_UFO, 1);
+}
 
 bool UfoPresenter::ClaimReward(int64_t rewardCash) {
     if (rewardCash < 0) return false;
