@@ -1,5 +1,6 @@
 #include "sdk/GameTagHelper.h"
 
+#include "economy/Currency.h"
 #include "economy/GamePresenter.h"
 #include "economy/RewardPresenter.h"
 #include "framework/SPlayer.h"
@@ -68,6 +69,7 @@ void GameTagHelper::CheckInit() {
     const bool needLog = Facade().NeedLog();
     Master::Util::IsLog = needLog;
     Master::Util::IsTestMode = needLog;
+    currency::Currency::IsLog = needLog;
 
     StartCrashReporter();
     SyncSDKGameData(false);

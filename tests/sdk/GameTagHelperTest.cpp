@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/Currency.h"
 #include "economy/RewardPresenter.h"
 #include "framework/SPlayer.h"
 #include "framework/Util.h"
@@ -62,10 +63,12 @@ TEST_F(GameTagHelperTest, LogSwitchesFollowTheSdk) {
     StartGame();
     EXPECT_FALSE(Master::Util::IsLog);
     EXPECT_FALSE(Master::Util::IsTestMode);
+    EXPECT_FALSE(currency::Currency::IsLog);
     RestartWithFake();
     StartGame();
     EXPECT_TRUE(Master::Util::IsLog);
     EXPECT_TRUE(Master::Util::IsTestMode);
+    EXPECT_TRUE(currency::Currency::IsLog);
 }
 
 TEST_F(GameTagHelperTest, StartsOnceAndListensToTheRemoteGroups) {
