@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "economy/CatPresenter.h"
+#include "economy/NestPresenter.h"
+#include "economy/records/AchievementData.h"
+#include "economy/records/GameData.h"
 #include "economy/records/TaskData.h"
 #include "features/FeatureWorld.h"
+#include "features/achievements/AchievementPresenter.h"
 #include "features/tasks/TaskPresenter.h"
 #include "framework/SDataOption.h"
+#include "sdk/AdPointId.h"
+#include "sdk/AdPresenter.h"
 #include "shell/DataManager.h"
 #include "shell/Player.h"
 
@@ -133,6 +139,47 @@ TEST_F(TaskPresenterTest, TaskAddedByAnUpdateJoinsWithoutDisturbingSavedProgress
     const auto list = tasks().GetShowList();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].taskId, 1005);
+}
+
+}  // namespace
+
+namespace {
+
+// The board and the adverts report their actions to the tasks and the achievements.
+class FeatureProgressTest : public Mewvale::Testing::FeatureWorld {
+  protected:
+    void SetUp() override {
+        FeatureWorld::SetUp();
+        StartGame();
+    }
+};
+
+TEST_F(FeatureProgressTest, BuyingAndVideosCountForTasksAndAchievements) {
+    gameData().gold = "1000000000";
+    const auto buyTask =
+        Player::task().GetSaveDataItem(TaskPresenter::TASK_ID_BUY_CAT)->finishCount;
+    const auto newCatTask =
+        Player::task().GetSaveDataItem(TaskPresenter::TASK_ID_CLAIM_CAT)->finishCount;
+    const auto buyAchieve = Player::achievement()
+                                .GetSaveDataItem(Presenter::AchievementPresenter::ACHI_ID_BUY)
+                                ->finishCount;
+    ASSERT_EQ(Player::nest().BuyCat(1, Presenter::NestPresenter::BuyWayQuick, false).Code,
+              Master::ResultCode::Ok);
+    EXPECT_EQ(Player::task().GetSaveDataItem(TaskPresenter::TASK_ID_BUY_CAT)->finishCount,
+              buyTask + 1);
+    EXPECT_EQ(Player::task().GetSaveDataItem(TaskPresenter::TASK_ID_CLAIM_CAT)->finishCount,
+              newCatTask + 1);
+    EXPECT_EQ(Player::achievement()
+                  .GetSaveDataItem(Presenter::AchievementPresenter::ACHI_ID_BUY)
+                  ->finishCount,
+              buyAchieve + 1);
+
+    Player::ad().OnVideoAdFinish(AdPointId::Video_X2);
+    EXPECT_EQ(Player::task().GetSaveDataItem(TaskPresenter::TASK_ID_VIDEO)->finishCount, 1);
+    EXPECT_EQ(Player::achievement()
+                  .GetSaveDataItem(Presenter::AchievementPresenter::ACHI_ID_VIDEO)
+                  ->finishCount,
+              1);
 }
 
 }  // namespace
