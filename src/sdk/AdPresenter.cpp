@@ -62,7 +62,8 @@ void AdPresenter::SetDirty() {
 }
 
 void AdPresenter::OnNewDay() {
-    if (!_data) return;
+    // A day without videos leaves nothing to write (a fresh install starts with a new day).
+    if (!_data || (_data->dailyAdPlayCount == 0 && _data->dailyCounts.empty())) return;
     _data->dailyAdPlayCount = 0;
     _data->dailyCounts.clear();
     SetDirty();

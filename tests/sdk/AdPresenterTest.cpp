@@ -152,6 +152,13 @@ TEST_F(AdPresenterTest, DailyCountsRestartAtNewDayWhileTotalsGrow) {
     EXPECT_EQ(ad().totalAdPlayCount(), 3);
 }
 
+TEST_F(AdPresenterTest, ADayWithoutVideosWritesNothing) {
+    ad().OnNewDay();
+    RunSeconds(11.0);
+    EXPECT_FALSE(DataManager::instance().adDataOption->isDirty);
+    EXPECT_FALSE(Master::World::prefs().HasKey("Mewvale_AdData"));
+}
+
 TEST_F(AdPresenterTest, QuickBuyVideosAreLimitedPerDay) {
     for (int i = 0; i < 9; ++i)
         ad().OnVideoAdFinish(AdPointId::Video_Qucik_Buy);
