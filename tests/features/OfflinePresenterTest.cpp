@@ -106,6 +106,7 @@ TEST_F(OfflinePresenterTest, DialogPaysOnceOrTwice) {
     before = gold();
     EXPECT_FALSE(offline().PayDialogReward(reward, 3));
     EXPECT_FALSE(offline().PayDialogReward(reward, 0));
+    EXPECT_FALSE(offline().PayDialogReward(BigInt(-5), 1));
     EXPECT_EQ(gold(), before);
 }
 

@@ -46,7 +46,7 @@ int32_t OfflinePresenter::GetOfferType(int64_t offlineTime) {
 }
 
 bool OfflinePresenter::PayDialogReward(const BigInt& rewardGold, int32_t mul) {
-    if (mul != 1 && mul != 2) return false;
+    if ((mul != 1 && mul != 2) || rewardGold.sign() < 0) return false;
     Player::reward().AddGold(rewardGold * BigInt(mul), true, true);
     return true;
 }

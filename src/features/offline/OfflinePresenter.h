@@ -34,7 +34,7 @@ class OfflinePresenter : public Master::SPresenter {
     // on, else 1.
     static int32_t GetOfferType(int64_t offlineTime);
     // Pays the dialog's reward `mul` times (1 claim, 2 video) with the big reward effect.
-    // A multiplier other than 1 or 2 is refused (false, nothing paid).
+    // A multiplier other than 1 or 2, or a negative reward, is refused (false, nothing paid).
     bool PayDialogReward(const BigInt& rewardGold, int32_t mul);
 
   private:
