@@ -1,14 +1,17 @@
 #include "economy/EconomyLinks.h"
 
+#include "sdk/GameStatisticsHelper.h"
+#include "sdk/GameTagHelper.h"
+#include "sdk/SdkMgr.h"
 #include "shell/Player.h"
 #include "sweepstakes/SwMgr.h"
 #include "sweepstakes/mgr/SwFuncController.h"
 #include "sweepstakes/mgr/SwPrizeMgr.h"
 
-// TODO(sdk): GameTagHelper::isAuditModeOpen once the remote-values helper is in; until then
-// the switch of the remote record decides alone.
+// Before the SDK is started (tools, early start-up) the remote record's switch decides alone.
 bool EconomyLinks::IsAuditModeOpen() {
-    return Player::gameSdkData().openAuditMode;
+    auto& helper = GameTagHelper::instance();
+    return helper.isInit() ? helper.isAuditModeOpen() : Player::gameSdkData().openAuditMode;
 }
 
 // TODO(ui): SDialogManager::hasAnyDialog once the dialog manager is in.
@@ -16,8 +19,9 @@ bool EconomyLinks::HasAnyDialog() {
     return false;
 }
 
-// TODO(sdk): GameStatisticsHelper::UnlockNewCat once the statistics helper is in.
-void EconomyLinks::UnlockNewCat(int32_t /*catLv*/) {}
+void EconomyLinks::UnlockNewCat(int32_t catLv) {
+    GameStatisticsHelper::instance().UnlockNewCat(catLv);
+}
 
 // The module is started by "[SwObject]"; before that no round runs.
 bool EconomyLinks::IsSwActivityStarted() {
@@ -30,7 +34,8 @@ int32_t EconomyLinks::GetRandomSwPrizeId() {
     return Real::SwMgr::instance().PrizeMgr->GetRandomPrizeId(false, false, false);
 }
 
-// TODO(sdk): SdkMgr::GetCurrentRegion once the facade is in; the desktop stub reports "".
+// No region before the SDK is started: the currency falls back to the dollar.
 std::string EconomyLinks::GetCurrentRegion() {
-    return "";
+    if (!GameTagHelper::instance().isInit()) return "";
+    return Sdk::SdkMgr::Instance().GetCurrentRegion();
 }
