@@ -65,7 +65,11 @@ TEST_F(PlayerTest, FreshInstallHasSixDefaultRecordsAndWritesNoneUntilDirty) {
         EXPECT_EQ(options[i]->name, std::string("Mewvale_") + kRecordNames[i]);
         EXPECT_TRUE(options[i]->hasData());
     }
-    EXPECT_EQ(*dm.gameDataOption->data(), SaveData::GameData{});
+    // Start-up lays out the first board (nests 0..5); everything else keeps its default.
+    SaveData::GameData game = *dm.gameDataOption->data();
+    EXPECT_EQ(game.nestDict.size(), 6u);
+    game.nestDict.clear();
+    EXPECT_EQ(game, SaveData::GameData{});
     EXPECT_EQ(*dm.adDataOption->data(), SaveData::AdData{});
 
     // Start-up fills the game, advert, task and achievement records (new tasks and
