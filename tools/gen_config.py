@@ -52,7 +52,7 @@ cat_config = {"list": [{
 # ---------------------------------------------------------------- numbers
 GOLD_A, GOLD_B, GOLD_C = 6.0, 1.9, 0.0
 PRICE_A, PRICE_B, PRICE_C = 50.0, 2.0, 0.0
-HIGH_LV, HIGH_B, HIGH_C = 30, 2.15, 0.0
+HIGH_LV, HIGH_B, HIGH_C = 10, 2.2, 0.0
 # The high price triple joins the low one at HIGH_LV, so the price curve has no jump.
 HIGH_A = round(PRICE_A * PRICE_B ** (PRICE_C + HIGH_LV) / HIGH_B ** (HIGH_C + HIGH_LV), 4)
 

@@ -15,9 +15,13 @@
 #include "features/tasks/TaskPresenter.h"
 #include "features/ufo/UfoPresenter.h"
 #include "framework/World.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/FrameLoop.h"
 #include "sdk/AdPresenter.h"
+#include "sdk/GameTagHelper.h"
 #include "shell/DataManager.h"
 #include "shell/JsonMeta.h"
+#include "sweepstakes/SwStartObject.h"
 
 std::unique_ptr<Player> Player::s_instance;
 bool Player::s_creating = false;
@@ -176,13 +180,18 @@ void Player::OnInit() {
     CreateSweepstakesObject();
 }
 
-// GameTagHelper::instance().CheckInit() belongs here once the SDK layer is in: it starts the
-// SDK, sets the log switches and delivers the first remote switches.
-void Player::StartSdkAndRemoteSwitches() {}
+// Starts the SDK, sets the log switches and delivers the first remote switches.
+void Player::StartSdkAndRemoteSwitches() {
+    GameTagHelper::instance().CheckInit();
+}
 
-// The persistent object "[SwObject]" with the sweepstakes start-up component belongs here once
-// the sweepstakes module is in.
-void Player::CreateSweepstakesObject() {}
+// The sweepstakes module runs from its own persistent object; creating it starts the module.
+void Player::CreateSweepstakesObject() {
+    auto& loop = Platform::Engine::Loop();
+    if (loop.Find(Real::SwStartObject::ObjectName)) return;
+    loop.CreatePersistentObject(Real::SwStartObject::ObjectName)
+        .AddComponent<Real::SwStartObject>();
+}
 
 std::unique_ptr<Master::SDataManager> Player::CreateDataManager() {
     return DataManager::TakeInstance();

@@ -1,0 +1,23 @@
+#include "sdk/DebugUtils.h"
+
+#include "platform/engine/Log.h"
+#include "sdk/SdkMgr.h"
+
+namespace Sdk {
+
+namespace {
+// Asking does not create the facade: a facade not made yet has its switch off.
+bool NeedLog() {
+    return SdkMgr::HasInstance() && SdkMgr::Instance().NeedLog();
+}
+}  // namespace
+
+void DebugUtils::Log(std::string_view message) {
+    if (NeedLog()) Platform::Log::Info(message);
+}
+
+void DebugUtils::LogError(std::string_view message) {
+    if (NeedLog()) Platform::Log::Error(message);
+}
+
+}  // namespace Sdk

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace Sdk {
+
+// The SDK layer's log gate: lines are written only while the SDK's log switch is on.
+class DebugUtils {
+  public:
+    static void Log(std::string_view message);
+    static void LogError(std::string_view message);
+};
+
+}  // namespace Sdk

@@ -1,0 +1,136 @@
+#include "sdk/imp/SdkDefaultProxy.h"
+
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineClock.h"
+
+namespace Sdk::imp {
+
+namespace {
+void RunIfGiven(const interf::ISdk::Callback& callback) {
+    if (callback) callback();
+}
+}  // namespace
+
+std::unique_ptr<SdkDefaultProxy> SdkDefaultProxy::create() {
+    return std::make_unique<SdkDefaultProxy>();
+}
+
+void SdkDefaultProxy::LoadAd(int) {}
+
+bool SdkDefaultProxy::ShowOpenAd(int, const SdkStaticsBean*, Callback callback) {
+    RunIfGiven(callback);
+    return false;
+}
+
+bool SdkDefaultProxy::ShowAd(int, const SdkStaticsBean*, Callback callback) {
+    RunIfGiven(callback);
+    return false;
+}
+
+bool SdkDefaultProxy::Load2ShowAd(int, const SdkStaticsBean*, Callback callback) {
+    RunIfGiven(callback);
+    return true;
+}
+
+void SdkDefaultProxy::LoadRewardAd(int) {}
+
+void SdkDefaultProxy::Load2ShowRewardAd(int, const SdkStaticsBean*, Callback callback) {
+    RunIfGiven(callback);
+}
+
+bool SdkDefaultProxy::ShowRewardAd(int, const SdkStaticsBean*, Callback callback) {
+    RunIfGiven(callback);
+    return true;
+}
+
+bool SdkDefaultProxy::HadCache(int) {
+    return true;
+}
+void SdkDefaultProxy::AdPageShow(int, const SdkStaticsBean*) {}
+void SdkDefaultProxy::AdPageClick(int, const SdkStaticsBean*) {}
+void SdkDefaultProxy::AddAdListener(int, const interf::AdAction&) {}
+void SdkDefaultProxy::OnGameInit() {}
+void SdkDefaultProxy::OnGameEnter() {}
+void SdkDefaultProxy::Jump2PrivacyCenter() {}
+void SdkDefaultProxy::Jump2TermsUseCenter() {}
+void SdkDefaultProxy::Jump2Email() {}
+void SdkDefaultProxy::Jump2GpMark() {}
+void SdkDefaultProxy::Jump2FbPage() {}
+bool SdkDefaultProxy::IsLoadingReady() {
+    return true;
+}
+int SdkDefaultProxy::GetNotchScreen() {
+    return 0;
+}
+int SdkDefaultProxy::GetRewardAdTimes() {
+    return 0;
+}
+int SdkDefaultProxy::GetFullAdTimes() {
+    return 0;
+}
+bool SdkDefaultProxy::GetLogSwitch() {
+    return true;
+}
+std::string SdkDefaultProxy::GetCrashReportId() {
+    return {};
+}
+bool SdkDefaultProxy::IsUpdateUser() {
+    return false;
+}
+void SdkDefaultProxy::PostAbRequest(const std::string&) {}
+
+std::string SdkDefaultProxy::GetAbContent(const std::string&) {
+    return ToJsonText(_abTestContent);
+}
+
+int64_t SdkDefaultProxy::GetCurrentNtpTime() {
+    // The engine's wall clock is UTC already (and virtual in headless runs and tests).
+    return static_cast<int64_t>(std::floor(Platform::Engine::Clock().WallClock() * 1000.0));
+}
+
+bool SdkDefaultProxy::HadInitNtpTime() {
+    return true;
+}
+void SdkDefaultProxy::AddAbListener(const std::string&, const interf::AbAction&) {}
+void SdkDefaultProxy::AddNtpListener(Callback callback) {
+    RunIfGiven(callback);
+}
+void SdkDefaultProxy::Statics512(const std::string&, const std::string&, const std::string&,
+                                 const StaticsParams&) {}
+void SdkDefaultProxy::Statics513(const std::string&, const std::string&, const std::string&,
+                                 const StaticsParams&) {}
+std::string SdkDefaultProxy::GetEmail() {
+    return kSupportEmail;
+}
+std::string SdkDefaultProxy::GetAppName() {
+    return kAppName;
+}
+void SdkDefaultProxy::Jump2EmailForReal() {}
+bool SdkDefaultProxy::IsNetworkOk() {
+    return true;
+}
+std::string SdkDefaultProxy::GetCurrentRegion() {
+    return {};
+}
+void SdkDefaultProxy::SetAddGoldCallback(std::function<void(int)>) {}
+void SdkDefaultProxy::SetAddTipsCallback(std::function<void(const std::string&)>) {}
+void SdkDefaultProxy::SetIDFACallback(Callback) {}
+float SdkDefaultProxy::CanShowIdfaIcon() {
+    return 0.0f;
+}
+bool SdkDefaultProxy::Jump2Idfa(int) {
+    return false;
+}
+void SdkDefaultProxy::IdfaShow() {}
+void SdkDefaultProxy::IdfaClick() {}
+void SdkDefaultProxy::SetWithDrawDollarHideIDFA(std::function<bool()>) {}
+std::string SdkDefaultProxy::GetSysLanguageCode() {
+    return "en";
+}
+std::string SdkDefaultProxy::GetSysCountryCode() {
+    return "zh";
+}
+
+}  // namespace Sdk::imp

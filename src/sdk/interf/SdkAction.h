@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace Sdk::interf {
+
+// A listener callback with an identity: copies of one action compare equal, two actions made
+// from the same function do not. The listener registries rely on this to keep one entry per
+// action and to remove exactly the action that was added.
+template <class... Args>
+class SdkAction {
+  public:
+    SdkAction() = default;
+    explicit SdkAction(std::function<void(Args...)> fn)
+        : fn_(fn ? std::make_shared<const std::function<void(Args...)>>(std::move(fn)) : nullptr) {}
+
+    void operator()(Args... args) const {
+        if (fn_) (*fn_)(args...);
+    }
+    explicit operator bool() const { return fn_ != nullptr; }
+    bool operator==(const SdkAction& other) const { return fn_ == other.fn_; }
+
+  private:
+    std::shared_ptr<const std::function<void(Args...)>> fn_;
+};
+
+}  // namespace Sdk::interf

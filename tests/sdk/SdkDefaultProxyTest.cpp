@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "sdk/imp/SdkDefaultProxy.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Mewvale::Testing::TestWorld;
+using Sdk::imp::SdkDefaultProxy;
+
+class SdkDefaultProxyTest : public TestWorld {
+  protected:
+    SdkDefaultProxy stub_;
+};
+
+TEST_F(SdkDefaultProxyTest, AbContentIsTheFixedRecordForEveryGroup) {
+    const std::string expected =
+        R"({"lucky_gold_state":1,"fun_rate_state":1,"lucky_gift_state":1,"lucky_gift_open":3,)"
+        R"("merge_amazon":1,"online_bouns":1,"audit_mode_switch":2})";
+    EXPECT_EQ(stub_.GetAbContent("fun_shiwu"), expected);
+    EXPECT_EQ(stub_.GetAbContent("anything"), expected);
+}
+
+TEST_F(SdkDefaultProxyTest, AdvertsRunTheirCallbackAndAnswerAsOnDevice) {
+    using Show = std::function<bool(SdkDefaultProxy&, SdkDefaultProxy::Callback)>;
+    struct Case {
+        const char* name;
+        Show show;
+        bool result;
+    };
+    const Case cases[] = {
+        {"ShowOpenAd", [](auto& s, auto cb) { return s.ShowOpenAd(1001, nullptr, cb); }, false},
+        {"ShowAd", [](auto& s, auto cb) { return s.ShowAd(1201, nullptr, cb); }, false},
+        {"Load2ShowAd", [](auto& s, auto cb) { return s.Load2ShowAd(1201, nullptr, cb); }, true},
+        {"ShowRewardAd", [](auto& s, auto cb) { return s.ShowRewardAd(1401, nullptr, cb); }, true},
+    };
+    for (const Case& c : cases) {
+        int calls = 0;
+        EXPECT_EQ(c.show(stub_, [&] { ++calls; }), c.result) << c.name;
+        EXPECT_EQ(calls, 1) << c.name;  // before returning
+        EXPECT_EQ(c.show(stub_, {}), c.result) << c.name << " without a callback";
+    }
+    int rewards = 0;
+    stub_.Load2ShowRewardAd(1401, nullptr, [&] { ++rewards; });
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(stub_.HadCache(1201));
+}
+
+TEST_F(SdkDefaultProxyTest, NetworkTimeIsTheWallClockInMilliseconds) {
+    EXPECT_TRUE(stub_.HadInitNtpTime());
+    EXPECT_EQ(stub_.GetCurrentNtpTime(), kStartTime * 1000);
+    RunSeconds(1.5);
+    EXPECT_EQ(stub_.GetCurrentNtpTime(), static_cast<int64_t>(std::floor(wallClock() * 1000.0)));
+    int calls = 0;
+    stub_.AddNtpListener([&] { ++calls; });
+    EXPECT_EQ(calls, 1);  // inside the registration call
+}
+
+TEST_F(SdkDefaultProxyTest, DeviceFacts) {
+    EXPECT_TRUE(stub_.GetLogSwitch());
+    EXPECT_FALSE(stub_.IsUpdateUser());
+    EXPECT_EQ(stub_.GetCrashReportId(), "");
+    EXPECT_EQ(stub_.GetSysLanguageCode(), "en");
+    EXPECT_EQ(stub_.GetSysCountryCode(), "zh");
+    EXPECT_EQ(stub_.GetCurrentRegion(), "");
+    EXPECT_EQ(stub_.GetAppName(), "Mewvale");
+    EXPECT_NE(stub_.GetEmail().find('@'), std::string::npos);
+    EXPECT_FALSE(stub_.Jump2Idfa(3));
+    EXPECT_EQ(stub_.CanShowIdfaIcon(), 0.0f);
+}
+
+}  // namespace
