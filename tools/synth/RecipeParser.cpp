@@ -30,6 +30,14 @@ Tokens Split(std::string_view line) {
     return tokens;
 }
 
+// A comment runs from a '#' that starts a word to the end of the line; the '#' inside F#4 is
+// a sharp.
+size_t CommentStart(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+    return line.size();
+}
+
 std::string Quote(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
@@ -432,7 +440,7 @@ Recipe RecipeParser::Parse(std::string_view text) {
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         ++number;
-        line = line.substr(0, line.find('#'));
+        line = line.substr(0, CommentStart(line));
         Tokens tokens = Split(line);
         if (!tokens.empty()) reader.Line(number, tokens);
         start = end + 1;
