@@ -102,7 +102,8 @@ void Reader::Arguments(const Tokens& tokens, size_t least, size_t most) const {
     if (given < least || given > most) {
         std::string wanted = least == most ? std::to_string(least)
                                            : std::to_string(least) + " to " + std::to_string(most);
-        Fail(Quote(tokens[0]) + " takes " + wanted + " values, got " + std::to_string(given));
+        Fail(Quote(tokens[0]) + " takes " + wanted + (most == 1 ? " value" : " values") + ", got " +
+             std::to_string(given));
     }
 }
 
@@ -434,18 +435,22 @@ Recipe RecipeParser::Parse(std::string_view text) {
     Recipe recipe;
     Reader reader(recipe);
     int number = 0;
+    int lastWords = 0;  // an error at the end names the last line with something on it
     size_t start = 0;
-    while (start <= text.size()) {
+    while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         ++number;
         line = line.substr(0, CommentStart(line));
         Tokens tokens = Split(line);
-        if (!tokens.empty()) reader.Line(number, tokens);
+        if (!tokens.empty()) {
+            reader.Line(number, tokens);
+            lastWords = number;
+        }
         start = end + 1;
     }
-    reader.Finish(number);
+    reader.Finish(lastWords);
     return recipe;
 }
 
