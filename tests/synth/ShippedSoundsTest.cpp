@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RecipeParser.h"
+#include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/WavFile.h"
 
 namespace {
@@ -185,6 +186,19 @@ TEST(ShippedSoundsTest, EveryRecipeIsOneOfTheGameClips) {
     for (const auto& entry : fs::directory_iterator(kRecipes))
         if (entry.path().extension() == ".txt") recipes.insert(entry.path().stem().string());
     EXPECT_EQ(recipes, expected);
+}
+
+TEST(ShippedSoundsTest, TheGamesMixerDecodesEveryClip) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card needed
+    Platform::MixerAudioDevice device;
+    std::vector<std::string> names(std::begin(kEffects), std::end(kEffects));
+    names.insert(names.end(), std::begin(kMusic), std::end(kMusic));
+    for (const auto& name : names) {
+        auto recipe = Synth::RecipeParser::Parse(Read(kRecipes / (name + ".txt")));
+        auto clip = device.LoadClip(kSounds / (name + ".wav"));
+        ASSERT_TRUE(clip) << name;
+        EXPECT_NEAR(clip->length(), recipe.seconds, 0.01) << name;
+    }
 }
 
 TEST(ShippedSoundsTest, TheThreeTracksAreDifferentTunes) {
