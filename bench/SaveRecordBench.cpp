@@ -64,7 +64,8 @@ struct Fixture {
         option->ResetToDefault();
         auto& r = **option;
         r.gold = std::string(120, '7');
-        for (int i = 0; i < 25; ++i) r.nests.push_back({i, i % 3 ? "cat" : "empty", i + 20, true});
+        for (int i = 0; i < 25; ++i)
+            r.nests.push_back({i, i % 3 ? "cat" : "empty", i + 20, true});
         for (int i = 1; i <= 50; ++i) {
             r.catBuyCount.push_back(i * 3);
             r.catPrice.push_back(std::to_string(i) + std::string(static_cast<size_t>(i * 2), '0'));

@@ -10,7 +10,7 @@ namespace App {
 
 // What a scenario script drives: the running app, headless, at fixed 60 frames per second.
 class ScenarioHost {
-public:
+  public:
     enum class TouchPhase { Down, Move, Up };
 
     virtual ~ScenarioHost() = default;

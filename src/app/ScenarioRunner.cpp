@@ -43,12 +43,14 @@ int ScenarioRunner::Run(const ScenarioScript& script) {
             case Kind::Drag: {
                 Platform::Vec2 from;
                 Platform::Vec2 to;
-                if (!Locate(c.args[0], c.line, from) || !Locate(c.args[1], c.line, to)) return kScriptError;
+                if (!Locate(c.args[0], c.line, from) || !Locate(c.args[1], c.line, to))
+                    return kScriptError;
                 host_.Touch(Phase::Down, from);
                 host_.RunSeconds(kFrame);
                 for (int i = 1; i <= kDragSteps; ++i) {
                     float t = static_cast<float>(i) / kDragSteps;
-                    host_.Touch(Phase::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+                    host_.Touch(Phase::Move,
+                                {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
                     host_.RunSeconds(kFrame);
                 }
                 host_.Touch(Phase::Up, to);
@@ -57,7 +59,8 @@ int ScenarioRunner::Run(const ScenarioScript& script) {
             }
             case Kind::Key: {
                 std::string why;
-                if (!host_.Key(c.args[0], why)) return Fail(c.line, "key " + c.args[0] + ": " + why);
+                if (!host_.Key(c.args[0], why))
+                    return Fail(c.line, "key " + c.args[0] + ": " + why);
                 host_.RunSeconds(kFrame);
                 break;
             }

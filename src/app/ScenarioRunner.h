@@ -11,7 +11,7 @@ namespace App {
 // Plays a scenario script against the app. Exit codes: 0 when the script ran to its end,
 // 2 when a line named a target that is not there or could not be carried out.
 class ScenarioRunner {
-public:
+  public:
     static constexpr int kOk = 0;
     static constexpr int kScriptError = 2;
     // A drag moves in this many steps, one per frame, over 0.2 s.
@@ -23,7 +23,7 @@ public:
 
     int Run(const ScenarioScript& script);
 
-private:
+  private:
     bool Locate(const std::string& target, int line, Platform::Vec2& at);
     int Fail(int line, const std::string& message);
 

@@ -12,14 +12,16 @@ std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
     std::istringstream in{std::string(line)};
     std::string w;
-    while (in >> w) words.push_back(w);
+    while (in >> w)
+        words.push_back(w);
     return words;
 }
 
 double Seconds(const std::string& text, int line) {
     double v = 0.0;
     auto res = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(v) || v < 0.0)
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(v) ||
+        v < 0.0)
         throw ScenarioScript::Error(line, "'" + text + "' is not a number of seconds");
     return v;
 }
@@ -35,9 +37,12 @@ void CheckTarget(const std::string& target, int line) {
 void CheckShotName(const std::string& name, int line) {
     bool ok = !name.empty() && name != "." && name != "..";
     for (char c : name) {
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) ok = false;
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.'))
+            ok = false;
     }
-    if (!ok) throw ScenarioScript::Error(line, "'" + name + "' is not a screenshot name (letters, digits, - _ .)");
+    if (!ok)
+        throw ScenarioScript::Error(
+            line, "'" + name + "' is not a screenshot name (letters, digits, - _ .)");
 }
 
 }  // namespace
@@ -52,7 +57,8 @@ ScenarioScript ScenarioScript::Parse(std::string_view text) {
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNo;
-        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         auto words = Words(line);
         if (words.empty()) continue;
 

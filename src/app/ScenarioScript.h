@@ -9,7 +9,7 @@ namespace App {
 
 // A scenario script: one command per line, "#" starts a comment.
 class ScenarioScript {
-public:
+  public:
     enum class Kind { Wait, Tap, Drag, Key, Background, Screenshot, Dump, Quit };
 
     struct Command {
@@ -21,12 +21,12 @@ public:
 
     // A line that is not a command; names the line.
     class Error : public std::runtime_error {
-    public:
+      public:
         Error(int line, const std::string& message)
             : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
         int line() const { return line_; }
 
-    private:
+      private:
         int line_;
     };
 
@@ -35,7 +35,7 @@ public:
 
     const std::vector<Command>& commands() const { return commands_; }
 
-private:
+  private:
     std::vector<Command> commands_;
 };
 

@@ -8,7 +8,7 @@ namespace Master {
 
 // Standard Base64 (RFC 4648 alphabet, with padding), as the stored records use it.
 class Base64 {
-public:
+  public:
     static std::string Encode(std::string_view bytes);
     // Strict: the length must be a multiple of four, padding only at the end, no other
     // characters. Returns nothing for text that is not Base64.

@@ -12,7 +12,7 @@ using EventArgs = std::vector<std::any>;
 
 // A subscriber's callback: either without arguments or taking the emission's argument array.
 class EventCallback {
-public:
+  public:
     EventCallback(std::function<void()> plain) : plain_(std::move(plain)) {}
     EventCallback(std::function<void(const EventArgs&)> withArgs)
         : withArgs_(std::move(withArgs)) {}
@@ -26,7 +26,7 @@ public:
     }
     bool takesArgs() const { return static_cast<bool>(withArgs_); }
 
-private:
+  private:
     std::function<void()> plain_;
     std::function<void(const EventArgs&)> withArgs_;
 };

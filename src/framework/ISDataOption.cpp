@@ -9,6 +9,8 @@ void ISDataOption::SetDirty(bool saveOnUpdate) {
     if (saveOnUpdate) savePassTime = saveInterval;
 }
 
-void ISDataOption::SaveNow() { SDataManager::SaveDataNow(*this); }
+void ISDataOption::SaveNow() {
+    SDataManager::SaveDataNow(*this);
+}
 
 }  // namespace Master

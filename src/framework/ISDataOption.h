@@ -7,7 +7,7 @@ namespace Master {
 
 // One persisted record of the save store, without its type.
 class ISDataOption {
-public:
+  public:
     virtual ~ISDataOption() = default;
 
     bool isDirty = false;

@@ -8,7 +8,7 @@ namespace Master {
 // A JSON text that does not fit its record: where (line and column for syntax errors, the
 // member path for values of the wrong kind) and what.
 class JsonReadError : public std::runtime_error {
-public:
+  public:
     JsonReadError(std::string member, std::string detail);
 
     // The dotted member path ("items[3].price"); empty for the top level.
@@ -17,7 +17,7 @@ public:
     // The same error seen from the enclosing member.
     JsonReadError Within(const std::string& outer) const;
 
-private:
+  private:
     static std::string Compose(const std::string& member, const std::string& detail);
 
     std::string member_;

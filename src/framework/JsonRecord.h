@@ -9,10 +9,10 @@
 
 #include "framework/JsonReadError.h"
 
-#define MV_JSON_RECORD(Type)                                        \
-    void to_json(nlohmann::ordered_json& j, const Type& v);         \
-    void from_json(const nlohmann::ordered_json& j, Type& v);       \
-    /* One line of JSON, members in field-list order. */            \
-    std::string ToJsonText(const Type& v);                          \
+#define MV_JSON_RECORD(Type)                                          \
+    void to_json(nlohmann::ordered_json& j, const Type& v);           \
+    void from_json(const nlohmann::ordered_json& j, Type& v);         \
+    /* One line of JSON, members in field-list order. */              \
+    std::string ToJsonText(const Type& v);                            \
     /* Throws JsonReadError for text that is not JSON of the type. */ \
     void FromJsonText(std::string_view text, Type& v);

@@ -9,7 +9,7 @@ namespace {
 
 // Follows the member path while the parser reads, so a syntax error can say where it is.
 class PathTracker : public nlohmann::json_sax<nlohmann::ordered_json> {
-public:
+  public:
     bool null() override { return Value(); }
     bool boolean(bool) override { return Value(); }
     bool number_integer(number_integer_t) override { return Value(); }
@@ -56,7 +56,7 @@ public:
         return out;
     }
 
-private:
+  private:
     struct Frame {
         bool isArray;
         long index;

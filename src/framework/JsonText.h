@@ -8,7 +8,7 @@ namespace Master {
 
 // Parsing and writing of JSON text for records. Include only in source files.
 class JsonText {
-public:
+  public:
     // Throws JsonReadError naming line, column and the member being read for malformed text.
     static nlohmann::ordered_json Parse(std::string_view text);
     // One line, UTF-8 as it is; invalid UTF-8 in a string is replaced rather than failing.

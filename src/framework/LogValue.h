@@ -11,7 +11,7 @@ namespace Master {
 // The text form of one value in a log line: numbers in their shortest exact form, booleans as
 // True/False, a missing value as "null".
 class LogValue {
-public:
+  public:
     LogValue(std::nullptr_t) : text_("null") {}
     LogValue(const char* s) : text_(s ? s : "null") {}
     LogValue(std::string_view s) : text_(s) {}
@@ -21,8 +21,8 @@ public:
     LogValue(double d);
     LogValue(float f);
     template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
-                                             !std::is_same_v<T, char>,
-                                         int> = 0>
+                                            !std::is_same_v<T, char>,
+                                        int> = 0>
     LogValue(T v) : text_(std::to_string(v)) {}
     template <class T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
     LogValue(T v) : text_(std::to_string(static_cast<std::underlying_type_t<T>>(v))) {}
@@ -31,7 +31,7 @@ public:
 
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

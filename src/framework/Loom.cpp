@@ -60,7 +60,8 @@ void Loom::QueueOnMainThread(Action action, float delaySeconds) {
     if (!loom || !action) return;
     if (delaySeconds != 0.0f) {
         bool onMain = std::this_thread::get_id() == g_mainThread;
-        double due = (onMain ? Platform::Engine::Clock().time() : g_frameTime.load()) + delaySeconds;
+        double due =
+            (onMain ? Platform::Engine::Clock().time() : g_frameTime.load()) + delaySeconds;
         std::lock_guard lock(loom->delayedLock_);
         loom->delayed_.push_back(DelayedQueueItem{due, std::move(action)});
     } else {
@@ -88,7 +89,8 @@ void Loom::Update() {
         currentActions_.clear();
         currentActions_.swap(actions_);
     }
-    for (auto& action : currentActions_) RunSafely(action, "queued");
+    for (auto& action : currentActions_)
+        RunSafely(action, "queued");
     currentActions_.clear();
 
     {
@@ -105,7 +107,8 @@ void Loom::Update() {
         }
         delayed_.erase(keep, delayed_.end());
     }
-    for (auto& item : currentDelayed_) RunSafely(item.action, "delayed");
+    for (auto& item : currentDelayed_)
+        RunSafely(item.action, "delayed");
     currentDelayed_.clear();
 }
 

@@ -13,7 +13,7 @@ namespace Master {
 // The hand-over point from other threads to the main thread: actions queued from any thread
 // run on the main thread at the next frame, or once their delay has passed.
 class Loom final : public Platform::Behaviour {
-public:
+  public:
     using Action = std::function<void()>;
 
     static constexpr int maxThreads = 8;
@@ -34,7 +34,7 @@ public:
 
     ~Loom() override;
 
-private:
+  private:
     struct DelayedQueueItem {
         double time;
         Action action;

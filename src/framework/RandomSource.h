@@ -7,7 +7,7 @@ namespace Master {
 // Where RandomUtil's draws come from. The game uses a seeded generator; tests put in sources
 // that return what the case needs.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Integer from min to max, max excluded (min when max <= min).
     virtual int Range(int min, int max) = 0;

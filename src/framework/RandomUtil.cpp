@@ -7,7 +7,7 @@ namespace Master {
 namespace {
 
 class SeededSource final : public RandomSource {
-public:
+  public:
     explicit SeededSource(uint64_t seed) : engine_(seed) {}
     int Range(int min, int max) override {
         if (max <= min) return min;
@@ -21,7 +21,7 @@ public:
         return min + (max - min) * (static_cast<float>(k) / static_cast<float>(kSteps));
     }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
@@ -33,11 +33,17 @@ RandomSource& RandomUtil::Source() {
     return *g_source;
 }
 
-void RandomUtil::Seed(uint64_t seed) { g_source = std::make_unique<SeededSource>(seed); }
+void RandomUtil::Seed(uint64_t seed) {
+    g_source = std::make_unique<SeededSource>(seed);
+}
 
-void RandomUtil::SetSource(std::unique_ptr<RandomSource> source) { g_source = std::move(source); }
+void RandomUtil::SetSource(std::unique_ptr<RandomSource> source) {
+    g_source = std::move(source);
+}
 
-void RandomUtil::ResetStatics() { g_source.reset(); }
+void RandomUtil::ResetStatics() {
+    g_source.reset();
+}
 
 bool RandomUtil::IsInChance(double value) {
     if (value <= 0.0) return false;
@@ -46,15 +52,21 @@ bool RandomUtil::IsInChance(double value) {
     return r < static_cast<int>(std::floor(value * 1000000.0));
 }
 
-int RandomUtil::Range(int min, int max) { return Source().Range(min, max); }
+int RandomUtil::Range(int min, int max) {
+    return Source().Range(min, max);
+}
 
 int RandomUtil::FromTo(int min, int max) {
     if (max <= min) return min;
     return Source().Range(min, max + 1);
 }
 
-float RandomUtil::FromTo(float min, float max) { return Source().FromTo(min, max); }
+float RandomUtil::FromTo(float min, float max) {
+    return Source().FromTo(min, max);
+}
 
-int RandomUtil::sign() { return Source().Range(0, 2) == 0 ? 1 : -1; }
+int RandomUtil::sign() {
+    return Source().Range(0, 2) == 0 ? 1 : -1;
+}
 
 }  // namespace Master

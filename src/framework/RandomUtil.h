@@ -9,7 +9,7 @@ namespace Master {
 
 // Chance and range draws of the game.
 class RandomUtil {
-public:
+  public:
     static bool IsInChance(double value);
     static int Range(int min, int max);
     static int FromTo(int min, int max);

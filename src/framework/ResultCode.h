@@ -32,7 +32,7 @@ enum class ResultCode {
 };
 
 class ResultCodes {
-public:
+  public:
     static constexpr int kCount = 22;
     static bool IsOk(ResultCode code) { return code == ResultCode::Ok; }
     static bool IsFailed(ResultCode code) { return code != ResultCode::Ok; }

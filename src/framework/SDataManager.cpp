@@ -31,7 +31,8 @@ void SDataManager::CheckInit() {
 }
 
 void SDataManager::LoadAllData() {
-    for (auto& option : Options()) LoadData(*option);
+    for (auto& option : Options())
+        LoadData(*option);
 }
 
 void SDataManager::LoadData(ISDataOption& option) {
@@ -76,7 +77,8 @@ void SDataManager::SaveDataNow(ISDataOption& option) {
 }
 
 void SDataManager::SaveAllDataNow() {
-    for (auto& option : Options()) SaveDataNow(*option);
+    for (auto& option : Options())
+        SaveDataNow(*option);
 }
 
 void SDataManager::SaveAllDataOnFrame() {
@@ -85,7 +87,9 @@ void SDataManager::SaveAllDataOnFrame() {
     }
 }
 
-void SDataManager::NeedFlushData() { s_needFlushData = true; }
+void SDataManager::NeedFlushData() {
+    s_needFlushData = true;
+}
 
 void SDataManager::Update() {
     float dt = Platform::Engine::Clock().unscaledDeltaTime();

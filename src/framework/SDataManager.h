@@ -13,7 +13,7 @@ namespace Master {
 // JSON under each record's name). Records are written in the background of the frame loop,
 // at most once per save interval each, or on the next frame when asked.
 class SDataManager {
-public:
+  public:
     virtual ~SDataManager() = default;
 
     template <class T>
@@ -45,7 +45,7 @@ public:
     static const std::vector<std::unique_ptr<ISDataOption>>& options() { return Options(); }
     static void ResetStatics();
 
-private:
+  private:
     static std::vector<std::unique_ptr<ISDataOption>>& Options();
 
     static bool s_needFlushData;

@@ -11,7 +11,7 @@ namespace Master {
 // A persisted record of type T. T declares its JSON functions with MV_JSON_RECORD.
 template <class T>
 class SDataOption final : public ISDataOption {
-public:
+  public:
     explicit SDataOption(std::string optionName) { name = std::move(optionName); }
 
     // The record; present from the moment the store has loaded.
@@ -31,7 +31,7 @@ public:
     // Replaces the record (test tools, resets).
     void SetData(std::unique_ptr<T> data) { data_ = std::move(data); }
 
-private:
+  private:
     std::unique_ptr<T> data_;
 };
 

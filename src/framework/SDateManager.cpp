@@ -30,8 +30,12 @@ SDateManager& SDateManager::instance() {
     return *g_instance;
 }
 
-bool SDateManager::HasInstance() { return g_instance != nullptr; }
-void SDateManager::DestroyInstance() { g_instance.reset(); }
+bool SDateManager::HasInstance() {
+    return g_instance != nullptr;
+}
+void SDateManager::DestroyInstance() {
+    g_instance.reset();
+}
 
 template <class F>
 void SDateManager::AddSlot(Slots<F>& slots, const void* id, F fn) {
@@ -49,7 +53,9 @@ void SDateManager::RemoveSlot(Slots<F>& slots, const void* id) {
 void SDateManager::AddNewDayCallback(const void* id, VoidCallback cb) {
     AddSlot(_onNewDayCallback, id, std::move(cb));
 }
-void SDateManager::RemoveNewDayCallback(const void* id) { RemoveSlot(_onNewDayCallback, id); }
+void SDateManager::RemoveNewDayCallback(const void* id) {
+    RemoveSlot(_onNewDayCallback, id);
+}
 void SDateManager::AddTimeUpdateCallback(const void* id, TimeUpdateCallback cb) {
     AddSlot(_onTimeUpdateCallback, id, std::move(cb));
 }
@@ -73,7 +79,8 @@ std::optional<GameTimeData> SDateManager::DecodeRecord(std::string_view text) {
     size_t start = 0;
     while (true) {
         size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        parts.push_back(
+            text.substr(start, comma == std::string_view::npos ? comma : comma - start));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
@@ -84,7 +91,8 @@ std::optional<GameTimeData> SDateManager::DecodeRecord(std::string_view text) {
     for (int i = 0; i < 4; ++i) {
         std::string_view p = parts[static_cast<size_t>(i)];
         auto res = std::from_chars(p.data(), p.data() + p.size(), *fields[i]);
-        if (p.empty() || res.ec != std::errc() || res.ptr != p.data() + p.size()) return std::nullopt;
+        if (p.empty() || res.ec != std::errc() || res.ptr != p.data() + p.size())
+            return std::nullopt;
     }
     return data;
 }
@@ -146,9 +154,8 @@ void SDateManager::RequestTime() {
 
 void SDateManager::OnTimeResponse(int64_t t) {
     if (Util::IsLog)
-        Util::LogInfoLine("DateManager->OnTimeResponse:" + std::to_string(t) +
-                          ", curTime:" + FormatTime(t) +
-                          ", requestCount:" + std::to_string(_requestCount));
+        Util::LogInfoLine("DateManager->OnTimeResponse:" + std::to_string(t) + ", curTime:" +
+                          FormatTime(t) + ", requestCount:" + std::to_string(_requestCount));
     if (t == 0) return;
     if (_requestCount <= 9) _requestCount += 10;
     SetCurrentTime(t);
@@ -177,13 +184,11 @@ void SDateManager::SetCurrentTime(int64_t time) {
     }
     int64_t oldNext = _nextNewDay;
     if (Util::IsLog)
-        Util::LogInfoLine("DateManager->NewDay curTime:" + FormatTime(_curTime) +
-                          ", nextNewDay:" + FormatTime(oldNext) +
-                          ", offlineTime:" + std::to_string(_offlineTime));
+        Util::LogInfoLine("DateManager->NewDay curTime:" + FormatTime(_curTime) + ", nextNewDay:" +
+                          FormatTime(oldNext) + ", offlineTime:" + std::to_string(_offlineTime));
     _nextNewDay = GetNextNewDayWithLocalTime(_curTime);
     _countdownNewDay = _nextNewDay - _curTime;
-    if (Util::IsLog)
-        Util::LogInfoLine("DateManager->NextNewDay Time:" + FormatTime(_nextNewDay));
+    if (Util::IsLog) Util::LogInfoLine("DateManager->NextNewDay Time:" + FormatTime(_nextNewDay));
     SaveData();
     InvokeAll(_onTimeUpdateCallback, _curTime);
     InvokeAll(_onNewDayCallback);

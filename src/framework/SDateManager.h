@@ -18,7 +18,7 @@ namespace Master {
 // It detects local midnight (new day) and measures time away (offline time), and keeps its
 // record "S_GameTimeData" in the preference store.
 class SDateManager {
-public:
+  public:
     static constexpr const char* kStoreKey = "S_GameTimeData";
     static constexpr int64_t kMinValidTime = GameTimeData::kDefaultTime;
 
@@ -61,7 +61,7 @@ public:
     static std::string EncodeRecord(const GameTimeData& data);
     static std::optional<GameTimeData> DecodeRecord(std::string_view text);
 
-private:
+  private:
     template <class F>
     using Slots = std::vector<std::pair<const void*, F>>;
     template <class F>

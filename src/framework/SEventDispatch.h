@@ -16,7 +16,7 @@ void LogEventCallbackFailure(const char* what);
 // themselves) and drop all their subscriptions with Remove(owner).
 template <class TEventType>
 class SEventDispatch : public ISRemoveAbleContainer {
-public:
+  public:
     void Remove(const void* objKey) override { items.Remove(objKey); }
 
     virtual void Add(const void* objKey, TEventType eventType, std::function<void()> callback) {

@@ -10,7 +10,9 @@ void SJsonMeta::CheckInit() {
     LoadConfig();
 }
 
-std::string SJsonMeta::DisplayName(const std::string& name) { return "jsonmeta/" + name + ".json"; }
+std::string SJsonMeta::DisplayName(const std::string& name) {
+    return "jsonmeta/" + name + ".json";
+}
 
 std::string SJsonMeta::LoadText(const std::string& name) {
     // From the configuration pack when the build has one, else the built-in resources.

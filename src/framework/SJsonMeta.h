@@ -10,7 +10,7 @@ namespace Master {
 
 // A configuration file that is missing or does not fit its record. Start-up stops with it.
 class ConfigError : public std::runtime_error {
-public:
+  public:
     ConfigError(std::string file, std::string detail)
         : std::runtime_error("config file " + file + ": " + detail),
           file_(std::move(file)),
@@ -18,7 +18,7 @@ public:
     const std::string& file() const { return file_; }
     const std::string& detail() const { return detail_; }
 
-private:
+  private:
     std::string file_;
     std::string detail_;
 };
@@ -26,7 +26,7 @@ private:
 // Base of the configuration registry: read-only JSON files loaded once at start-up into
 // typed records. A record type declares its JSON functions with MV_JSON_RECORD.
 class SJsonMeta {
-public:
+  public:
     virtual ~SJsonMeta() = default;
 
     void CheckInit();
@@ -50,7 +50,7 @@ public:
     static std::string LoadText(const std::string& name);
     static std::string DisplayName(const std::string& name);
 
-private:
+  private:
     bool _isInit = false;
 };
 

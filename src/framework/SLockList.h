@@ -12,7 +12,7 @@ namespace Master {
 // before removals.
 template <class TEventType, class TAction>
 class SLockList {
-public:
+  public:
     using CallbackList = std::list<TAction>;
 
     void Add(const void* objKey, TEventType eventKey, TAction callback) {
@@ -23,7 +23,8 @@ public:
         }
         int index = static_cast<int>(eventKey);
         if (index < 0) return;
-        while (static_cast<int>(callbackLists_.size()) <= index) callbackLists_.emplace_back();
+        while (static_cast<int>(callbackLists_.size()) <= index)
+            callbackLists_.emplace_back();
         CallbackList& list = callbackLists_[static_cast<size_t>(index)];
         list.push_back(std::move(callback));
         items_[objKey].push_back(EventNodePair{index, std::prev(list.end())});
@@ -61,18 +62,20 @@ public:
         if (delayAddList_ && !delayAddList_->empty()) {
             std::vector<DelayAddEntry> pending;
             pending.swap(*delayAddList_);
-            for (auto& e : pending) Add(e.objKey, e.eventKey, std::move(e.callback));
+            for (auto& e : pending)
+                Add(e.objKey, e.eventKey, std::move(e.callback));
         }
         if (delayRemoveList_ && !delayRemoveList_->empty()) {
             std::vector<const void*> pending;
             pending.swap(*delayRemoveList_);
-            for (const void* key : pending) Remove(key);
+            for (const void* key : pending)
+                Remove(key);
         }
     }
 
     size_t ownerCount() const { return items_.size(); }
 
-private:
+  private:
     struct DelayAddEntry {
         const void* objKey;
         TEventType eventKey;

@@ -8,14 +8,14 @@ class SPlayer;
 
 // The per-frame driver on "[GPlayer]": forwards frames and the return from the background.
 class SPlayerComponent final : public Platform::Behaviour {
-public:
+  public:
     explicit SPlayerComponent(SPlayer* player) : player_(player) {}
 
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void Detach() { player_ = nullptr; }
 
-private:
+  private:
     SPlayer* player_;
 };
 

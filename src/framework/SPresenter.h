@@ -12,7 +12,7 @@ class ISRemoveAbleContainer;
 
 // Base of the game-logic modules. The player calls the hooks in presenter order.
 class SPresenter {
-public:
+  public:
     explicit SPresenter(std::string logTag) : logTag_(std::move(logTag)) {}
     virtual ~SPresenter() = default;
 
@@ -40,7 +40,7 @@ public:
         Util::LogInfoLine(Util::ToLogMessage(logTag_, values...));
     }
 
-private:
+  private:
     std::string logTag_;
 };
 

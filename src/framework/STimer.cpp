@@ -8,8 +8,10 @@ STimer::~STimer() {
         delete n;
         n = next;
     }
-    for (TimerNode* n : delayAddList_) delete n;
-    for (TimerNode* n : graveyard_) delete n;
+    for (TimerNode* n : delayAddList_)
+        delete n;
+    for (TimerNode* n : graveyard_)
+        delete n;
 }
 
 STimer::TimerNode* STimer::Find(const std::string& key) const {
@@ -81,7 +83,9 @@ void STimer::RemoveNode(TimerNode* node) {
     }
 }
 
-void STimer::Release(TimerNode* node) { delete node; }
+void STimer::Release(TimerNode* node) {
+    delete node;
+}
 
 void STimer::RemoveTimer(const std::string& key) {
     if (TimerNode* node = Find(key)) RemoveNode(node);
@@ -116,12 +120,15 @@ int STimer::GetRunIndex(const std::string& key) const {
     return node ? node->runIndex : 0;
 }
 
-bool STimer::HasTimer(const std::string& key) const { return Find(key) != nullptr; }
+bool STimer::HasTimer(const std::string& key) const {
+    return Find(key) != nullptr;
+}
 
 void STimer::Clear() {
     // Forgotten nodes are disposed as well, so a pass that is running cannot fire them.
     std::vector<TimerNode*> all;
-    for (TimerNode* n = head_; n; n = n->next) all.push_back(n);
+    for (TimerNode* n = head_; n; n = n->next)
+        all.push_back(n);
     for (TimerNode* n : all) {
         n->disposed = true;
         n->listener = nullptr;
@@ -132,7 +139,8 @@ void STimer::Clear() {
             delete n;
         }
     }
-    for (TimerNode* n : delayAddList_) n->disposed = true;
+    for (TimerNode* n : delayAddList_)
+        n->disposed = true;
     head_ = tail_ = nullptr;
     count_ = 0;
     timers_.clear();
@@ -146,7 +154,8 @@ void STimer::Update(float delta) {
         if (node->running && !node->disposed) {
             float old = node->passTime;
             node->passTime = old + delta;
-            bool fires = node->passTime >= node->interval && !(node->interval <= 0.0f && old <= 0.0f);
+            bool fires =
+                node->passTime >= node->interval && !(node->interval <= 0.0f && old <= 0.0f);
             if (fires) {
                 node->passTime = 0.0f;
                 node->runIndex += 1;
@@ -176,7 +185,8 @@ void STimer::Update(float delta) {
         pending.clear();
         if (delayAddList_.empty()) delayAddList_.swap(pending);  // keep the capacity
     }
-    for (TimerNode* n : graveyard_) Release(n);
+    for (TimerNode* n : graveyard_)
+        Release(n);
     graveyard_.clear();
 }
 

@@ -11,7 +11,7 @@ namespace Master {
 // A keyed list of repeating or one-shot timers, driven by its owner's frame update.
 // Callbacks may add, remove or change timers (their own included) while a pass runs.
 class STimer {
-public:
+  public:
     using Callback = std::function<void()>;
 
     STimer() = default;
@@ -22,8 +22,7 @@ public:
     // runCount >= 1: fire that many times, then the timer is removed; <= 0: for ever.
     // A key that already names a timer reuses it in place (position and pause state kept).
     // An empty key makes an anonymous timer.
-    void SetTimer(float interval, Callback callback, const std::string& key = {},
-                  int runCount = 0);
+    void SetTimer(float interval, Callback callback, const std::string& key = {}, int runCount = 0);
     void RemoveTimer(const std::string& key);
     void PauseTimerByKey(const std::string& key);
     void ResumeTimerByKey(const std::string& key);
@@ -40,7 +39,7 @@ public:
 
     void Update(float delta);
 
-private:
+  private:
     struct TimerNode {
         TimerNode* next = nullptr;
         TimerNode* prev = nullptr;

@@ -19,7 +19,9 @@ char Util::s_dotChar = '.';
 namespace {
 constexpr char kUnitList[5] = {'\0', 'k', 'm', 'b', 't'};
 
-std::string TwoDigits(int64_t v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
+std::string TwoDigits(int64_t v) {
+    return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
+}
 
 std::string GroupThousands(std::string_view digits) {
     std::string out;
@@ -46,8 +48,12 @@ std::string Util::ToLogMessage(std::string_view tag, std::initializer_list<LogVa
     return out;
 }
 
-void Util::LogInfoLine(std::string_view line) { Platform::Log::Info(line); }
-void Util::LogErrorLine(std::string_view line) { Platform::Log::Error(line); }
+void Util::LogInfoLine(std::string_view line) {
+    Platform::Log::Info(line);
+}
+void Util::LogErrorLine(std::string_view line) {
+    Platform::Log::Error(line);
+}
 
 int64_t Util::localTimeStamp() {
     return static_cast<int64_t>(std::floor(Platform::Engine::Clock().WallClock()));
@@ -78,7 +84,9 @@ std::string Util::FormatLocalTime(int64_t timeStamp, std::string_view pattern) {
     std::string out;
     char buf[16];
     for (size_t i = 0; i < pattern.size();) {
-        auto starts = [&](std::string_view token) { return pattern.substr(i, token.size()) == token; };
+        auto starts = [&](std::string_view token) {
+            return pattern.substr(i, token.size()) == token;
+        };
         if (starts("yyyy")) {
             std::snprintf(buf, sizeof buf, "%04d", d.tm_year + 1900);
             out += buf;
@@ -86,11 +94,21 @@ std::string Util::FormatLocalTime(int64_t timeStamp, std::string_view pattern) {
         } else if (starts("MM") || starts("dd") || starts("HH") || starts("mm") || starts("ss")) {
             int v = 0;
             switch (pattern[i]) {
-                case 'M': v = d.tm_mon + 1; break;
-                case 'd': v = d.tm_mday; break;
-                case 'H': v = d.tm_hour; break;
-                case 'm': v = d.tm_min; break;
-                default: v = d.tm_sec; break;
+                case 'M':
+                    v = d.tm_mon + 1;
+                    break;
+                case 'd':
+                    v = d.tm_mday;
+                    break;
+                case 'H':
+                    v = d.tm_hour;
+                    break;
+                case 'm':
+                    v = d.tm_min;
+                    break;
+                default:
+                    v = d.tm_sec;
+                    break;
             }
             std::snprintf(buf, sizeof buf, "%02d", v);
             out += buf;
@@ -125,7 +143,8 @@ std::string Util::NumberToString(double value, int keepCount) {
     if (roundUp) {
         std::string all = intPart + frac;
         int i = static_cast<int>(all.size()) - 1;
-        while (i >= 0 && all[static_cast<size_t>(i)] == '9') all[static_cast<size_t>(i--)] = '0';
+        while (i >= 0 && all[static_cast<size_t>(i)] == '9')
+            all[static_cast<size_t>(i--)] = '0';
         if (i < 0) {
             all.insert(all.begin(), '1');
         } else {
@@ -155,7 +174,9 @@ std::string Util::ToThousandsString(int64_t v) {
     return GroupThousands(std::to_string(v));
 }
 
-std::string Util::ToKMBTUnitString(int64_t v) { return ToKMBTUnitString(std::to_string(v)); }
+std::string Util::ToKMBTUnitString(int64_t v) {
+    return ToKMBTUnitString(std::to_string(v));
+}
 
 std::string Util::ToKMBTUnitString(std::string_view digits) {
     const size_t len = digits.size();

@@ -14,7 +14,7 @@ namespace Master {
 // Shared helpers of the framework and the game: logging switches and line format, time and
 // number texts, Unix-time conversion.
 class Util {
-public:
+  public:
     // Debug logging; set at start-up from the SDK's log switch.
     static bool IsLog;
     // Test tools visible; set at start-up from the same switch.
@@ -64,7 +64,7 @@ public:
     // Back to the values of a fresh start.
     static void ResetStatics();
 
-private:
+  private:
     static bool s_isCheckDotChar;
     static char s_dotChar;
 };

@@ -1,11 +1,11 @@
-#include "app/ScenarioRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/ScenarioRunner.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using App::ScenarioScript;
 
 // Records what the runner asks of the app.
 class FakeHost final : public ScenarioHost {
-public:
+  public:
     void RunSeconds(double s) override {
         time += s;
         journal.push_back("run");
@@ -32,7 +32,8 @@ public:
     void Touch(TouchPhase phase, Platform::Vec2 at) override {
         const char* names[] = {"down", "move", "up"};
         touches.push_back(std::string(names[static_cast<int>(phase)]) + "@" +
-                          std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)));
+                          std::to_string(static_cast<int>(at.x)) + "," +
+                          std::to_string(static_cast<int>(at.y)));
     }
     bool Key(const std::string& key, std::string& why) override {
         if (key != "F1") {
@@ -42,12 +43,16 @@ public:
         journal.push_back("key:" + key);
         return true;
     }
-    void Background(double s) override { journal.push_back("background:" + std::to_string(static_cast<int>(s))); }
+    void Background(double s) override {
+        journal.push_back("background:" + std::to_string(static_cast<int>(s)));
+    }
     bool Screenshot(const std::filesystem::path& file, std::string&) override {
         journal.push_back("shot:" + file.filename().string());
         return true;
     }
-    std::string Dump() override { return R"({"time":)" + std::to_string(static_cast<int>(time)) + "}"; }
+    std::string Dump() override {
+        return R"({"time":)" + std::to_string(static_cast<int>(time)) + "}";
+    }
     void Quit() override { ++quits; }
 
     std::map<std::string, Platform::Vec2> targets{{"Main/mergeLayer.item0", {100, 200}},
@@ -64,7 +69,8 @@ struct Run {
     std::string err;
 };
 
-Run Play(FakeHost& host, const std::string& text, const std::string& shots = "/tmp/mewvale-shots-test") {
+Run Play(FakeHost& host, const std::string& text,
+         const std::string& shots = "/tmp/mewvale-shots-test") {
     std::ostringstream out;
     std::ostringstream err;
     ScenarioRunner runner(host, shots, out, err);
@@ -139,10 +145,12 @@ TEST(ScenarioRunnerTest, MissingTargetStopsTheRunWithItsLine) {
 
 TEST(ScenarioRunnerTest, DumpBackgroundKeysShotsAndQuit) {
     FakeHost host;
-    auto r = Play(host, "wait 3\ndump\nbackground 7200\nkey F1\nscreenshot after\nquit\nwait 100\n");
+    auto r =
+        Play(host, "wait 3\ndump\nbackground 7200\nkey F1\nscreenshot after\nquit\nwait 100\n");
     EXPECT_EQ(r.code, ScenarioRunner::kOk);
     EXPECT_EQ(r.out, "{\"time\":3}\n");
-    EXPECT_EQ(host.journal, (std::vector<std::string>{"run", "background:7200", "key:F1", "run", "shot:after.png"}));
+    EXPECT_EQ(host.journal, (std::vector<std::string>{"run", "background:7200", "key:F1", "run",
+                                                      "shot:after.png"}));
     EXPECT_LT(host.time, 4.0);  // nothing after quit
     EXPECT_EQ(host.quits, 1);
 

@@ -28,7 +28,8 @@ struct Config {
 MV_JSON_RECORD(Config)
 
 MV_JSON_FIELDS(Row, F("id", &Row::id), F("ratios", &Row::ratios))
-MV_JSON_FIELDS(Config, F("title", &Config::title), F("limit", &Config::limit), F("rows", &Config::rows))
+MV_JSON_FIELDS(Config, F("title", &Config::title), F("limit", &Config::limit),
+               F("rows", &Config::rows))
 
 }  // namespace ConfigSample
 
@@ -37,7 +38,7 @@ namespace {
 using ConfigSample::Config;
 
 class CountingMeta final : public Master::SJsonMeta {
-public:
+  public:
     void LoadConfig() override {
         config = Load<Config>("sample_config");
         ++loads;
@@ -47,7 +48,7 @@ public:
 };
 
 class SJsonMetaTest : public Mewvale::Testing::TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
         DestroyWorld();
@@ -90,8 +91,10 @@ TEST_F(SJsonMetaTest, ErrorsNameTheFilePositionAndMember) {
     };
     const Case cases[] = {
         {nullptr, {"missing"}},
-        {"{\"title\": \"x\",\n \"rows\": [{\"id\": 1}, {\"id\": ]}", {"line 2", "column", "rows[1].id"}},
-        {R"({"rows": [{"id": 1}, {"id": 2, "ratios": [0.1, "high"]}]})", {"rows[1].ratios[1]", "number"}},
+        {"{\"title\": \"x\",\n \"rows\": [{\"id\": 1}, {\"id\": ]}",
+         {"line 2", "column", "rows[1].id"}},
+        {R"({"rows": [{"id": 1}, {"id": 2, "ratios": [0.1, "high"]}]})",
+         {"rows[1].ratios[1]", "number"}},
         {R"({"limit": "many"})", {"member 'limit'", "expected a number"}},
         {R"({"rows": {"id": 1}})", {"member 'rows'", "expected an array"}},
         {"", {"malformed"}},
@@ -102,7 +105,8 @@ TEST_F(SJsonMetaTest, ErrorsNameTheFilePositionAndMember) {
         std::string error = LoadError();
         ASSERT_FALSE(error.empty()) << (c.text ? c.text : "(missing)");
         EXPECT_NE(error.find("jsonmeta/sample_config.json"), std::string::npos) << error;
-        for (const auto& m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << error;
+        for (const auto& m : c.mentions)
+            EXPECT_NE(error.find(m), std::string::npos) << error;
     }
 }
 
@@ -111,8 +115,9 @@ TEST(Base64Test, EncodesAndDecodesStrictly) {
         std::string plain;
         std::string encoded;
     };
-    const Case cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-                          {"foobar", "Zm9vYmFy"}, {std::string("\0\xff", 2), "AP8="}};
+    const Case cases[] = {
+        {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {std::string("\0\xff", 2), "AP8="}};
     for (const auto& c : cases) {
         EXPECT_EQ(Master::Base64::Encode(c.plain), c.encoded);
         EXPECT_EQ(Master::Base64::Decode(c.encoded), c.plain);
@@ -125,7 +130,8 @@ TEST(Utf8Test, AcceptsWellFormedTextOnly) {
     EXPECT_TRUE(Master::Utf8::IsValid("plain"));
     EXPECT_TRUE(Master::Utf8::IsValid("ねこ 고양이 кошка"));
     EXPECT_TRUE(Master::Utf8::IsValid("\xf0\x9f\x90\xb1"));
-    for (const char* bad : {"\xff", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe3\x81"})
+    for (const char* bad :
+         {"\xff", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe3\x81"})
         EXPECT_FALSE(Master::Utf8::IsValid(bad)) << "case";
 }
 
@@ -142,9 +148,15 @@ TEST(JsonRecordFuzzTest, MangledTextsNeverCrashTheReader) {
         for (int e = 0; e < edits; ++e) {
             size_t at = rng() % mangled.size();
             switch (rng() % 3) {
-                case 0: mangled[at] = static_cast<char>(rng() % 256); break;
-                case 1: mangled.erase(at, 1 + rng() % 5); break;
-                default: mangled.insert(at, 1, "{}[],:\"0"[rng() % 8]); break;
+                case 0:
+                    mangled[at] = static_cast<char>(rng() % 256);
+                    break;
+                case 1:
+                    mangled.erase(at, 1 + rng() % 5);
+                    break;
+                default:
+                    mangled.insert(at, 1, "{}[],:\"0"[rng() % 8]);
+                    break;
             }
             if (mangled.empty()) mangled = "x";
         }

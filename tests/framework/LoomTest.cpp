@@ -1,11 +1,10 @@
-#include "framework/Loom.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 #include <vector>
 
+#include "framework/Loom.h"
 #include "framework/World.h"
 #include "platform/engine/EngineClock.h"
 #include "support/TestWorld.h"
@@ -33,7 +32,8 @@ TEST_F(LoomTest, DelayedActionRunsAtTheFirstFrameAtLeastItsDelayLater) {
     double queuedAt = Master::World::clock().time();
     double ranAt = -1.0;
     Loom::QueueOnMainThread([&] { ranAt = Master::World::clock().time(); }, 0.5f);
-    for (int i = 0; i < 4; ++i) RunFrame(0.1);
+    for (int i = 0; i < 4; ++i)
+        RunFrame(0.1);
     EXPECT_LT(ranAt, 0.0);
     RunFrame(0.1);
     EXPECT_NEAR(ranAt, queuedAt + 0.5, 1e-6);
@@ -54,14 +54,17 @@ TEST_F(LoomTest, ActionsFromManyThreadsEachRunExactlyOnceInProducerOrder) {
     std::vector<std::thread> producers;
     for (int t = 0; t < kThreads; ++t) {
         producers.emplace_back([t, &seen] {
-            for (int i = 0; i < kEach; ++i) Loom::QueueOnMainThread([t, i, &seen] { seen[t].push_back(i); });
+            for (int i = 0; i < kEach; ++i)
+                Loom::QueueOnMainThread([t, i, &seen] { seen[t].push_back(i); });
         });
     }
-    for (auto& p : producers) p.join();
+    for (auto& p : producers)
+        p.join();
     RunFrame(1.0 / 60.0);
     for (int t = 0; t < kThreads; ++t) {
         ASSERT_EQ(seen[t].size(), static_cast<size_t>(kEach));
-        for (int i = 0; i < kEach; ++i) EXPECT_EQ(seen[t][static_cast<size_t>(i)], i);
+        for (int i = 0; i < kEach; ++i)
+            EXPECT_EQ(seen[t][static_cast<size_t>(i)], i);
     }
 }
 
@@ -89,7 +92,8 @@ TEST_F(LoomTest, BackgroundRunsAreBoundedAndCounted) {
             ++done;
         });
     }
-    while (done.load() < 20) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (done.load() < 20)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_LE(peak.load(), Loom::maxThreads);
     Loom::ResetStatics();
     EXPECT_EQ(Loom::numThreads(), 0);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <random>
 
-#include "support/BarePlayer.h"
 #include "framework/SAudioManager.h"
 #include "framework/SPlayer.h"
 #include "framework/SVibrationManager.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/BarePlayer.h"
 #include "support/TestWav.h"
 #include "support/TestWorld.h"
 

@@ -1,5 +1,3 @@
-#include "framework/SDataManager.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +8,7 @@
 #include "framework/Base64.h"
 #include "framework/JsonFields.h"
 #include "framework/JsonRecord.h"
+#include "framework/SDataManager.h"
 #include "framework/World.h"
 #include "platform/engine/EngineClock.h"
 #include "platform/engine/FrameLoop.h"
@@ -47,19 +46,19 @@ MV_JSON_FIELDS(Sample, F("gold", &Sample::gold), F("level", &Sample::level),
 
 namespace {
 
-using Mewvale::Testing::TestWorld;
 using Master::SDataManager;
 using Master::SDataOption;
+using Mewvale::Testing::TestWorld;
 using SampleData::Sample;
 
 // The save store's per-frame work, as the player drives it.
 class SaveDriver final : public Platform::Behaviour {
-public:
+  public:
     void Update() override { SDataManager::Update(); }
 };
 
 class SDataManagerTest : public TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
         AddOptions();
@@ -96,9 +95,8 @@ TEST_F(SDataManagerTest, StoredFormatIsBase64OfOneLineJsonInFieldOrder) {
     SDataManager::SaveData(*option_);
     auto text = Master::Base64::Decode(Stored());
     ASSERT_TRUE(text);
-    EXPECT_EQ(*text,
-              R"({"gold":"1000","level":1,"stamp":0,"ratio":0.1,"guide":true,)"
-              R"("nests":[{"id":3,"type":"cat"}],"nick":null,"counts":{}})");
+    EXPECT_EQ(*text, R"({"gold":"1000","level":1,"stamp":0,"ratio":0.1,"guide":true,)"
+                     R"("nests":[{"id":3,"type":"cat"}],"nick":null,"counts":{}})");
 }
 
 TEST_F(SDataManagerTest, DirtyRecordIsWrittenTenSecondsAfterItWasFirstMarked) {
@@ -208,14 +206,14 @@ TEST_P(CorruptRecordTest, IsKeptAsideReportedAndReplacedByDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, CorruptRecordTest,
-    ::testing::Values(CorruptCase{"NotBase64", "not base64!"},
-                      CorruptCase{"BadPadding", "QQ=A"},
-                      CorruptCase{"NotUtf8", Master::Base64::Encode("{\"gold\":\"\xff\xfe\"}")},
-                      CorruptCase{"NotJson", Master::Base64::Encode("{\"gold\":")},
-                      CorruptCase{"WrongKind", Master::Base64::Encode(R"({"level":"nine"})")},
-                      CorruptCase{"WrongNested", Master::Base64::Encode(R"({"nests":[{"id":"x"}]})")},
-                      CorruptCase{"NotAnObject", Master::Base64::Encode("[1,2,3]")},
-                      CorruptCase{"OutOfRange", Master::Base64::Encode(R"({"level":99999999999})")}),
+    ::testing::Values(
+        CorruptCase{"NotBase64", "not base64!"}, CorruptCase{"BadPadding", "QQ=A"},
+        CorruptCase{"NotUtf8", Master::Base64::Encode("{\"gold\":\"\xff\xfe\"}")},
+        CorruptCase{"NotJson", Master::Base64::Encode("{\"gold\":")},
+        CorruptCase{"WrongKind", Master::Base64::Encode(R"({"level":"nine"})")},
+        CorruptCase{"WrongNested", Master::Base64::Encode(R"({"nests":[{"id":"x"}]})")},
+        CorruptCase{"NotAnObject", Master::Base64::Encode("[1,2,3]")},
+        CorruptCase{"OutOfRange", Master::Base64::Encode(R"({"level":99999999999})")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

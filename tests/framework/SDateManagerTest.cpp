@@ -1,5 +1,3 @@
-#include "framework/SDateManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "framework/Base64.h"
 #include "framework/SDataManager.h"
+#include "framework/SDateManager.h"
 #include "framework/Util.h"
 #include "framework/World.h"
 #include "platform/engine/VirtualClock.h"
@@ -21,7 +20,7 @@ using Mewvale::Testing::TestWorld;
 
 // Drives the clock directly: ticks and answers are given by the test.
 class SDateManagerTest : public TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
         Init();
@@ -33,7 +32,8 @@ protected:
             requestTicks_.push_back(tick_);
             if (answer_) clock_->OnTimeResponse(answer_ + tick_);
         });
-        clock_->AddTimeUpdateCallback(this, [this](int64_t t) { events_.push_back("time:" + std::to_string(t)); });
+        clock_->AddTimeUpdateCallback(
+            this, [this](int64_t t) { events_.push_back("time:" + std::to_string(t)); });
         clock_->AddNewDayCallback(this, [this] { events_.push_back("newday"); });
         clock_->CheckInit();
     }
@@ -44,7 +44,8 @@ protected:
         }
     }
     std::string StoredRecord() {
-        auto bytes = Master::Base64::Decode(Master::World::prefs().GetString(SDateManager::kStoreKey));
+        auto bytes =
+            Master::Base64::Decode(Master::World::prefs().GetString(SDateManager::kStoreKey));
         return bytes ? *bytes : "<not base64>";
     }
     void Relaunch() {
@@ -69,7 +70,8 @@ protected:
 TEST_F(SDateManagerTest, UnansweredRequestsBackOffToThirtySeconds) {
     Tick(200);
     std::vector<int> gaps;
-    for (size_t i = 1; i < requestTicks_.size(); ++i) gaps.push_back(requestTicks_[i] - requestTicks_[i - 1]);
+    for (size_t i = 1; i < requestTicks_.size(); ++i)
+        gaps.push_back(requestTicks_[i] - requestTicks_[i - 1]);
     ASSERT_GE(gaps.size(), 11u);
     EXPECT_EQ(requestTicks_[0], 1);
     EXPECT_EQ(std::vector<int>(gaps.begin(), gaps.begin() + 11),
@@ -145,7 +147,8 @@ TEST_F(SDateManagerTest, PlayAcrossLocalMidnightGivesOneNewDayAfterSaveAndTimeUp
     const int64_t beforeMidnight = 1773183598;
     clock_->OnTimeResponse(beforeMidnight);
     events_.clear();
-    for (int i = 0; i < 5; ++i) clock_->SetCurrentTime(beforeMidnight + 1 + i);
+    for (int i = 0; i < 5; ++i)
+        clock_->SetCurrentTime(beforeMidnight + 1 + i);
     std::vector<std::string> expected;
     for (int i = 0; i < 5; ++i) {
         expected.push_back("time:" + std::to_string(beforeMidnight + 1 + i));
@@ -163,7 +166,8 @@ TEST_F(SDateManagerTest, ThreeDaysAwayIsOneNewDayWithTheWholeAbsenceAsOfflineTim
     events_.clear();
     clock_->OnTimeResponse(kStartTime + threeDays);
     EXPECT_EQ(clock_->offlineTime(), threeDays);
-    EXPECT_EQ(events_, (std::vector<std::string>{"time:" + std::to_string(kStartTime + threeDays), "newday"}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"time:" + std::to_string(kStartTime + threeDays),
+                                                 "newday"}));
 }
 
 TEST_F(SDateManagerTest, NextNewDayIsTheNextLocalMidnight) {
@@ -173,11 +177,11 @@ TEST_F(SDateManagerTest, NextNewDayIsTheNextLocalMidnight) {
         int64_t expected;
     };
     const Case cases[] = {
-        {"UTC", 1773144000, 1773187200},                 // noon → next midnight
-        {"UTC", 1773187200, 1773273600},                 // exactly midnight → the one after
-        {"Asia/Tokyo", 1773144000, 1773154800},          // 21:00 local → 3 h later
-        {"America/New_York", 1773144000, 1773201600},    // the day after DST starts
-        {"America/New_York", 1772971200, 1773028800},    // 2026-03-08, a 23-hour day
+        {"UTC", 1773144000, 1773187200},               // noon → next midnight
+        {"UTC", 1773187200, 1773273600},               // exactly midnight → the one after
+        {"Asia/Tokyo", 1773144000, 1773154800},        // 21:00 local → 3 h later
+        {"America/New_York", 1773144000, 1773201600},  // the day after DST starts
+        {"America/New_York", 1772971200, 1773028800},  // 2026-03-08, a 23-hour day
     };
     for (const auto& c : cases) {
         ScopedTimeZone tz(c.zone);
@@ -202,7 +206,8 @@ TEST_F(SDateManagerTest, UnreadableStoredRecordIsKeptAsideAndTheClockStarts) {
     Master::World::prefs().SetString(SDateManager::kStoreKey, bad);
     Relaunch();
     EXPECT_EQ(clock_->data().time, Master::GameTimeData::kDefaultTime);
-    EXPECT_EQ(Master::World::prefs().GetString(std::string(SDateManager::kStoreKey) + ".corrupt"), bad);
+    EXPECT_EQ(Master::World::prefs().GetString(std::string(SDateManager::kStoreKey) + ".corrupt"),
+              bad);
     EXPECT_FALSE(LogLines(Platform::Log::Level::Error).empty());
     clock_->OnTimeResponse(kStartTime);
     EXPECT_EQ(clock_->curTime(), kStartTime);

@@ -1,5 +1,3 @@
-#include "framework/SEventDispatch.h"
-
 #include <gtest/gtest.h>
 
 #include <any>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SEventDispatch.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -14,12 +13,11 @@ namespace {
 enum class Ev { A = 0, B = 1, C = 2, Far = 40 };
 
 class SEventDispatchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        old_ = Platform::Log::SetSink(
-            [this](Platform::Log::Level level, std::string_view line) {
-                if (level == Platform::Log::Level::Error) errors_.emplace_back(line);
-            });
+        old_ = Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
+            if (level == Platform::Log::Level::Error) errors_.emplace_back(line);
+        });
     }
     void TearDown() override { Platform::Log::SetSink(old_); }
 

@@ -1,5 +1,3 @@
-#include "framework/SPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "framework/SDataManager.h"
 #include "framework/SDateManager.h"
 #include "framework/SJsonMeta.h"
+#include "framework/SPlayer.h"
 #include "framework/SPresenter.h"
 #include "framework/World.h"
 #include "platform/engine/FrameLoop.h"
@@ -21,7 +20,7 @@ using Mewvale::Testing::TestWorld;
 std::vector<std::string>* g_journal = nullptr;
 
 class RecordingPresenter final : public Master::SPresenter {
-public:
+  public:
     explicit RecordingPresenter(std::string name) : Master::SPresenter(std::move(name)) {}
     void OnInit() override { Note("init"); }
     void OnEnter() override { Note("enter"); }
@@ -39,20 +38,20 @@ public:
     int frames = 0;
     std::vector<int64_t> offline;
 
-private:
+  private:
     void Note(const std::string& what) {
         if (g_journal) g_journal->push_back(logTag() + ":" + what);
     }
 };
 
 class EmptyJsonMeta final : public Master::SJsonMeta {
-public:
+  public:
     void LoadConfig() override { ++loads; }
     int loads = 0;
 };
 
 class TestPlayer final : public Master::SPlayer {
-public:
+  public:
     TestPlayer() {
         a = AddPresenter(std::make_unique<RecordingPresenter>("A"));
         b = AddPresenter(std::make_unique<RecordingPresenter>("B"));
@@ -61,7 +60,7 @@ public:
     RecordingPresenter* b;
     int initCalls = 0;
 
-protected:
+  protected:
     void OnInit() override {
         ++initCalls;
         if (g_journal) g_journal->push_back("player:init");
@@ -75,7 +74,7 @@ protected:
 };
 
 class SPlayerTest : public TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
         g_journal = &journal_;
@@ -93,8 +92,8 @@ protected:
 TEST_F(SPlayerTest, StartUpCallsTheGameThenEveryPresenterInOrderOnce) {
     player_->CheckInit();
     player_->CheckInit();
-    EXPECT_EQ(journal_, (std::vector<std::string>{"player:init", "A:init", "B:init", "A:enter",
-                                                  "B:enter"}));
+    EXPECT_EQ(journal_,
+              (std::vector<std::string>{"player:init", "A:init", "B:init", "A:enter", "B:enter"}));
     EXPECT_EQ(player_->initCalls, 1);
     EXPECT_EQ(static_cast<EmptyJsonMeta*>(player_->jsonMeta())->loads, 1);
     EXPECT_NE(Master::World::frameLoop().Find("[GPlayer]"), nullptr);

@@ -1,10 +1,9 @@
-#include "framework/Util.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "framework/RandomUtil.h"
+#include "framework/Util.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -30,7 +29,8 @@ TEST(UtilTest, UnitTextsCutDigitsAfterTheKeptOnes) {
         {"1000000000000000", "1000t"},
         {std::string("7") + std::string(29, '0'), "7" + std::string(17, '0') + "t"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Util::ToKMBTUnitString(c.digits), c.expected) << c.digits;
+    for (const auto& c : cases)
+        EXPECT_EQ(Util::ToKMBTUnitString(c.digits), c.expected) << c.digits;
     EXPECT_EQ(Util::ToKMBTUnitString(int64_t{1234567}), "1.23m");
 }
 
@@ -42,9 +42,9 @@ TEST(UtilTest, FormatSecondsPadsEachPart) {
         const char* s;
     };
     const Case cases[] = {
-        {3725, "01", "02", "05"}, {36000, "10", "00", "00"}, {0, "00", "00", "00"},
-        {59, "00", "00", "59"},   {360000, "100", "00", "00"},
-        {-5, "00", "00", "00"},  // a countdown past its end
+        {3725, "01", "02", "05"},    {36000, "10", "00", "00"},
+        {0, "00", "00", "00"},       {59, "00", "00", "59"},
+        {360000, "100", "00", "00"}, {-5, "00", "00", "00"},  // a countdown past its end
     };
     for (const auto& c : cases) {
         std::string h, m, s;
@@ -65,11 +65,12 @@ TEST(UtilTest, NumberTexts) {
         const char* expected;
     };
     const Case cases[] = {
-        {1234.5, 2, "1,234.50"}, {0.0, 2, "0.00"},         {0.125, 2, "0.13"},
-        {2.5, 0, "3"},           {999.999, 2, "1,000.00"}, {-1234.5, 1, "-1,234.5"},
+        {1234.5, 2, "1,234.50"}, {0.0, 2, "0.00"},          {0.125, 2, "0.13"},
+        {2.5, 0, "3"},           {999.999, 2, "1,000.00"},  {-1234.5, 1, "-1,234.5"},
         {-0.001, 2, "0.00"},     {1e9, 0, "1,000,000,000"}, {0.1, 3, "0.100"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Util::NumberToString(c.value, c.keep), c.expected) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(Util::NumberToString(c.value, c.keep), c.expected) << c.value;
     EXPECT_EQ(Util::GetDotChar(), '.');
 }
 
@@ -94,12 +95,12 @@ TEST(UtilTest, EqualsIgnoreCase) {
 }
 
 class FixedSource final : public Master::RandomSource {
-public:
+  public:
     explicit FixedSource(int value) : value_(value) {}
     int Range(int, int) override { return value_; }
     float FromTo(float min, float) override { return min; }
 
-private:
+  private:
     int value_;
 };
 
@@ -110,12 +111,13 @@ TEST(RandomUtilTest, ChanceComparesTheDrawWithTheScaledValue) {
         bool expected;
     };
     const Case cases[] = {
-        {0.5, 0, true},        {0.5, 499999, true}, {0.5, 500000, false}, {0.0, 0, false},
-        {-1.0, 0, false},      {1.0, 999999, true}, {0.000001, 0, true},  {0.000001, 1, false},
+        {0.5, 0, true},   {0.5, 499999, true}, {0.5, 500000, false}, {0.0, 0, false},
+        {-1.0, 0, false}, {1.0, 999999, true}, {0.000001, 0, true},  {0.000001, 1, false},
     };
     for (const auto& c : cases) {
         Master::RandomUtil::SetSource(std::make_unique<FixedSource>(c.draw));
-        EXPECT_EQ(Master::RandomUtil::IsInChance(c.chance), c.expected) << c.chance << " " << c.draw;
+        EXPECT_EQ(Master::RandomUtil::IsInChance(c.chance), c.expected)
+            << c.chance << " " << c.draw;
     }
     Master::RandomUtil::ResetStatics();
 }
@@ -123,9 +125,11 @@ TEST(RandomUtilTest, ChanceComparesTheDrawWithTheScaledValue) {
 TEST(RandomUtilTest, SeededDrawsRepeatAndStayInRange) {
     Master::RandomUtil::Seed(42);
     std::vector<int> first;
-    for (int i = 0; i < 50; ++i) first.push_back(Master::RandomUtil::FromTo(1, 6));
+    for (int i = 0; i < 50; ++i)
+        first.push_back(Master::RandomUtil::FromTo(1, 6));
     Master::RandomUtil::Seed(42);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Master::RandomUtil::FromTo(1, 6), first[static_cast<size_t>(i)]);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(Master::RandomUtil::FromTo(1, 6), first[static_cast<size_t>(i)]);
     bool sawOne = false;
     bool sawSix = false;
     for (int i = 0; i < 2000; ++i) {

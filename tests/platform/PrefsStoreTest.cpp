@@ -1,5 +1,3 @@
-#include "platform/prefs/PrefsStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,20 +12,20 @@
 #include <thread>
 
 #include "platform/engine/Log.h"
+#include "platform/prefs/PrefsStore.h"
 
 extern char** environ;
 
 namespace {
 
 class PrefsStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device rd;
         dir_ = std::filesystem::temp_directory_path() / ("mewvale-prefs-" + std::to_string(rd()));
         std::filesystem::create_directories(dir_);
-        oldSink_ = Platform::Log::SetSink([this](Platform::Log::Level, std::string_view line) {
-            errors_.emplace_back(line);
-        });
+        oldSink_ = Platform::Log::SetSink(
+            [this](Platform::Log::Level, std::string_view line) { errors_.emplace_back(line); });
     }
     void TearDown() override {
         Platform::Log::SetSink(oldSink_);
@@ -123,7 +121,8 @@ DiskState ReadDisk(const std::filesystem::path& file) {
     EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
-    if (sqlite3_step(st) == SQLITE_ROW) state.integrity = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    if (sqlite3_step(st) == SQLITE_ROW)
+        state.integrity = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     sqlite3_finalize(st);
     sqlite3_close(db);
 
@@ -133,8 +132,10 @@ DiskState ReadDisk(const std::filesystem::path& file) {
         for (int k = 0; k < 8; ++k) {
             std::string n = std::to_string(k);
             if (store.GetInt("int" + n) != state.generation * 10 + k) state.consistent = false;
-            if (store.GetFloat("float" + n) != static_cast<float>(state.generation) + 0.5f) state.consistent = false;
-            if (store.GetString("text" + n).rfind(std::to_string(state.generation), 0) != 0) state.consistent = false;
+            if (store.GetFloat("float" + n) != static_cast<float>(state.generation) + 0.5f)
+                state.consistent = false;
+            if (store.GetString("text" + n).rfind(std::to_string(state.generation), 0) != 0)
+                state.consistent = false;
         }
     }
     return state;
@@ -168,7 +169,8 @@ TEST_F(PrefsStoreTest, KilledWriterLeavesExactlyTheLastCompletedFlush) {
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        while (fscanf(out, "%d", &reported) == 1) lastReported = reported;
+        while (fscanf(out, "%d", &reported) == 1)
+            lastReported = reported;
         fclose(out);
         if (WIFSIGNALED(status)) ++kills;
 

@@ -16,8 +16,9 @@ void TestWorld::SetUp() {
     dataDir_ = std::filesystem::temp_directory_path() /
                ("mewvale-test-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dataDir_);
-    oldSink_ = Platform::Log::SetSink(
-        [this](Platform::Log::Level level, std::string_view line) { log_.emplace_back(level, line); });
+    oldSink_ = Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
+        log_.emplace_back(level, line);
+    });
     CreateWorld(kStartTime);
 }
 
@@ -37,7 +38,9 @@ void TestWorld::CreateWorld(int64_t clockStart) {
     Master::World::Create(options);
 }
 
-void TestWorld::DestroyWorld() { Master::World::Destroy(); }
+void TestWorld::DestroyWorld() {
+    Master::World::Destroy();
+}
 
 void TestWorld::Restart(int64_t secondsAway) {
     auto next = static_cast<int64_t>(wallClock()) + secondsAway;
@@ -48,7 +51,8 @@ void TestWorld::Restart(int64_t secondsAway) {
 void TestWorld::RunSeconds(double seconds) {
     auto* clock = Master::World::virtualClock();
     long frames = static_cast<long>(seconds / clock->frameStep() + 0.5);
-    for (long i = 0; i < frames; ++i) Master::World::frameLoop().RunFrame();
+    for (long i = 0; i < frames; ++i)
+        Master::World::frameLoop().RunFrame();
 }
 
 void TestWorld::RunFrame(double delta) {
@@ -56,7 +60,9 @@ void TestWorld::RunFrame(double delta) {
     Master::World::frameLoop().RunFrame();
 }
 
-double TestWorld::wallClock() const { return Master::World::clock().WallClock(); }
+double TestWorld::wallClock() const {
+    return Master::World::clock().WallClock();
+}
 
 std::vector<std::string> TestWorld::LogLines(Platform::Log::Level level) const {
     std::vector<std::string> out;

@@ -14,7 +14,7 @@ namespace Mewvale::Testing {
 // A fresh world over its own temporary data folder, on a virtual clock. Restart() is a new
 // launch of the app over the same saved data.
 class TestWorld : public ::testing::Test {
-protected:
+  protected:
     // 2026-03-10 12:00:00 UTC.
     static constexpr int64_t kStartTime = 1773144000;
 
@@ -37,18 +37,18 @@ protected:
     std::filesystem::path dataDir_;
     std::filesystem::path resourceDir_ = MEWVALE_RESOURCE_DIR;
 
-private:
+  private:
     std::vector<std::pair<Platform::Log::Level, std::string>> log_;
     Platform::Log::Sink oldSink_;
 };
 
 // Sets TZ for the scope of a test and restores it afterwards.
 class ScopedTimeZone {
-public:
+  public:
     explicit ScopedTimeZone(const char* tz);
     ~ScopedTimeZone();
 
-private:
+  private:
     std::string old_;
     bool had_ = false;
 };

@@ -10,7 +10,8 @@ namespace Platform {
 
 std::filesystem::path DataFolder::Default() {
     char* raw = SDL_GetPrefPath("Mewvale", "Mewvale");
-    if (!raw) throw std::runtime_error(std::string("no folder for the app's data: ") + SDL_GetError());
+    if (!raw)
+        throw std::runtime_error(std::string("no folder for the app's data: ") + SDL_GetError());
     std::filesystem::path path(raw);
     SDL_free(raw);
     return path;

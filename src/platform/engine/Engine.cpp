@@ -28,7 +28,9 @@ void Engine::Uninstall() {
     g_installed = false;
 }
 
-bool Engine::IsRunning() { return g_installed; }
+bool Engine::IsRunning() {
+    return g_installed;
+}
 
 EngineClock& Engine::Clock() {
     RequireRunning();

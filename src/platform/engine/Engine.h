@@ -13,7 +13,7 @@ class PrefsStore;
 // Where the code above the platform finds the engine's services of the running app.
 // The world sets them up and clears them; nothing here owns them.
 class Engine {
-public:
+  public:
     struct Services {
         EngineClock* clock = nullptr;
         FrameLoop* frameLoop = nullptr;

@@ -8,7 +8,7 @@ namespace Platform {
 // above the platform reads frame times and the wall clock from here, never from the OS,
 // so headless runs and tests can drive a virtual clock.
 class EngineClock {
-public:
+  public:
     virtual ~EngineClock() = default;
 
     // Advances to the next frame.
@@ -27,10 +27,10 @@ public:
     float timeScale() const { return static_cast<float>(timeScale_); }
     void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0 : scale; }
 
-protected:
+  protected:
     void Step(double unscaledDelta);
 
-private:
+  private:
     double unscaledDelta_ = 0.0;
     double timeScale_ = 1.0;
     double scaledTime_ = 0.0;

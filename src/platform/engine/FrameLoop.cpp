@@ -20,14 +20,16 @@ void FrameLoop::RunFrame() {
     clock_.BeginFrame();
     // Objects created during the frame are updated from the next frame on.
     size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) objects_[i]->Update();
+    for (size_t i = 0; i < count; ++i)
+        objects_[i]->Update();
 }
 
 void FrameLoop::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) objects_[i]->OnApplicationPause(paused);
+    for (size_t i = 0; i < count; ++i)
+        objects_[i]->OnApplicationPause(paused);
 }
 
 }  // namespace Platform

@@ -13,7 +13,7 @@ class EngineClock;
 // The per-frame driver: advances the clock and updates every persistent object in the order
 // they were created. Window and headless hosts both run frames through here.
 class FrameLoop {
-public:
+  public:
     explicit FrameLoop(EngineClock& clock) : clock_(clock) {}
 
     PersistentObject& CreatePersistentObject(const std::string& name);
@@ -31,7 +31,7 @@ public:
 
     EngineClock& clock() const { return clock_; }
 
-private:
+  private:
     EngineClock& clock_;
     std::vector<std::unique_ptr<PersistentObject>> objects_;
     bool paused_ = false;

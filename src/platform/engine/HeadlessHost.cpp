@@ -25,7 +25,8 @@ long HeadlessHost::RunSeconds(double seconds) {
 }
 
 void HeadlessHost::RunFrames(long frames) {
-    for (long i = 0; i < frames; ++i) loop_.RunFrame();
+    for (long i = 0; i < frames; ++i)
+        loop_.RunFrame();
 }
 
 void HeadlessHost::Background(double seconds) {

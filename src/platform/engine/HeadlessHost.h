@@ -18,7 +18,7 @@ class VirtualClock;
 
 // Runs frames without a window as fast as the CPU allows, at the virtual clock's fixed step.
 class HeadlessHost {
-public:
+  public:
     HeadlessHost(FrameLoop& loop, VirtualClock& clock);
     ~HeadlessHost();
 
@@ -39,7 +39,7 @@ public:
     // A PNG of the current frame at design size (software renderer). False with `error`.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
 
-private:
+  private:
     FrameLoop& loop_;
     VirtualClock& clock_;
     InputSink* sink_ = nullptr;

@@ -8,7 +8,7 @@ namespace Platform {
 // The platform's log (stderr through spdlog on desktop, logcat on Android).
 // Tests may divert the lines into a sink of their own.
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
     using Sink = std::function<void(Level, std::string_view)>;
 

@@ -11,7 +11,7 @@ namespace Platform {
 
 // A named object that lives across scene loads and carries behaviours ("[GPlayer]", "Loom").
 class PersistentObject {
-public:
+  public:
     explicit PersistentObject(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
@@ -35,7 +35,7 @@ public:
     void Update();
     void OnApplicationPause(bool paused);
 
-private:
+  private:
     std::string name_;
     std::vector<std::unique_ptr<Behaviour>> components_;
 };

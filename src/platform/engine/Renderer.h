@@ -14,7 +14,7 @@ namespace Platform {
 // (720 x 1280, origin top left, y down). The window host maps design coordinates to the
 // window with letterboxing; the software renderer draws at design size for screenshots.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // A PNG file; nothing when it cannot be read (the caller reports it).

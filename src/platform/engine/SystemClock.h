@@ -8,7 +8,7 @@ namespace Platform {
 
 // Real time: frame deltas from the monotonic clock, the wall clock from the system.
 class SystemClock final : public EngineClock {
-public:
+  public:
     // Longest frame the game sees; a stall beyond this is not replayed as game time.
     static constexpr double kMaxFrameDelta = 1.0 / 3.0;
 
@@ -17,7 +17,7 @@ public:
     void BeginFrame() override;
     double WallClock() const override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point last_;
     bool first_ = true;
 };

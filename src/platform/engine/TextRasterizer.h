@@ -12,7 +12,7 @@ namespace Platform {
 // "yuanrou_ja"); the implementation maps names to font files and falls back to another font
 // for glyphs the named one lacks. Line breaking and alignment belong to the caller.
 class TextRasterizer {
-public:
+  public:
     struct Style {
         std::string font = "Normal";
         int size = 24;  // pixels

@@ -4,7 +4,7 @@ namespace Platform {
 
 // A picture held by the renderer that made it.
 class Texture {
-public:
+  public:
     virtual ~Texture() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;

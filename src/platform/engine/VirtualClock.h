@@ -9,7 +9,7 @@ namespace Platform {
 // A clock that moves only when told to: every frame advances game time and the wall clock
 // by the frame step (1/60 s unless changed); AdvanceWallClock models time spent away.
 class VirtualClock final : public EngineClock {
-public:
+  public:
     static constexpr double kDefaultFrameStep = 1.0 / 60.0;
 
     explicit VirtualClock(double startUnixSeconds, double frameStep = kDefaultFrameStep);
@@ -25,7 +25,7 @@ public:
     void AdvanceWallClock(double seconds) { wall_ += seconds; }
     void SetWallClock(double unixSeconds) { wall_ = unixSeconds; }
 
-private:
+  private:
     double wall_;
     double frameStep_;
     double nextDelta_ = -1.0;

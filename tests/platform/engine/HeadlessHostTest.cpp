@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "support/BarePlayer.h"
 #include "framework/SPlayer.h"
 #include "framework/World.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SoftwareRenderer.h"
+#include "support/BarePlayer.h"
 #include "support/TestWorld.h"
 
 namespace {
