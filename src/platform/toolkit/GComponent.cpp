@@ -1,0 +1,320 @@
+#include "platform/toolkit/GComponent.h"
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+#include "platform/toolkit/Controller.h"
+#include "platform/toolkit/DrawContext.h"
+#include "platform/toolkit/GLoader.h"
+#include "platform/toolkit/Gear.h"
+#include "platform/toolkit/Relations.h"
+#include "platform/toolkit/ScrollPane.h"
+#include "platform/toolkit/Transition.h"
+
+namespace Toolkit {
+
+GComponent::GComponent() = default;
+
+GComponent::~GComponent() {
+    for (auto& child : children_) {
+        child->parent_ = nullptr;
+        child->displayParent_ = nullptr;
+    }
+}
+
+int GComponent::InsertIndexFor(const GObject& child, int wanted) const {
+    const int count = numChildren();
+    if (child.sortingOrder() == 0) {
+        // Ordinary children stay before the sorted ones.
+        int firstSorted = count;
+        for (int i = 0; i < count; ++i) {
+            if (children_[i]->sortingOrder() > 0) {
+                firstSorted = i;
+                break;
+            }
+        }
+        return std::clamp(wanted, 0, firstSorted);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (children_[i]->sortingOrder() > child.sortingOrder()) return i;
+    }
+    return count;
+}
+
+GObject& GComponent::AddChild(GObjectPtr child) {
+    return AddChildAt(std::move(child), numChildren());
+}
+
+GObject& GComponent::AddChildAt(GObjectPtr child, int index) {
+    GObject& object = *child;
+    if (object.parent_ == this) {
+        SetChildIndex(&object, index);
+        return object;
+    }
+    if (object.parent_ != nullptr) object.parent_->RemoveChild(&object);
+    const int at = InsertIndexFor(object, index);
+    children_.insert(children_.begin() + at, std::move(child));
+    object.parent_ = this;
+    object.displayParent_ = this;
+    SetBoundsChangedFlag();
+    HandleChildrenChanged();
+    if (onStage()) object.SetOnStage(true);
+    return object;
+}
+
+GObjectPtr GComponent::RemoveChild(GObject* child, bool dispose) {
+    const int index = GetChildIndex(child);
+    if (index < 0) return nullptr;
+    return RemoveChildAt(index, dispose);
+}
+
+GObjectPtr GComponent::RemoveChildAt(int index, bool dispose) {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    GObjectPtr child = children_[index];
+    children_.erase(children_.begin() + index);
+    child->parent_ = nullptr;
+    child->displayParent_ = nullptr;
+    // Gears belong to this component's controllers.
+    for (auto& gear : child->gears_)
+        gear.reset();
+    child->group_ = nullptr;
+    child->SetOnStage(false);
+    SetBoundsChangedFlag();
+    HandleChildrenChanged();
+    if (dispose) child->Dispose();
+    return child;
+}
+
+void GComponent::RemoveChildren(bool dispose) {
+    while (!children_.empty())
+        RemoveChildAt(numChildren() - 1, dispose);
+}
+
+GObject* GComponent::GetChildAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return children_[index].get();
+}
+
+GObject* GComponent::GetChild(std::string_view name) const {
+    for (const auto& child : children_) {
+        if (child->name() == name) return child.get();
+    }
+    return nullptr;
+}
+
+GObject* GComponent::GetChildByPath(std::string_view path) const {
+    const GComponent* current = this;
+    GObject* found = nullptr;
+    while (true) {
+        const size_t dot = path.find('.');
+        const std::string_view part = path.substr(0, dot);
+        found = current->GetChild(part);
+        if (found == nullptr || dot == std::string_view::npos) return found;
+        path.remove_prefix(dot + 1);
+        current = found->asCom();
+        if (current == nullptr) {
+            GLoader* loader = found->asLoader();
+            current = loader != nullptr ? loader->component() : nullptr;
+        }
+        if (current == nullptr) return nullptr;
+    }
+}
+
+int GComponent::GetChildIndex(const GObject* child) const {
+    for (int i = 0; i < numChildren(); ++i) {
+        if (children_[i].get() == child) return i;
+    }
+    return -1;
+}
+
+void GComponent::SetChildIndex(GObject* child, int index) {
+    const int old = GetChildIndex(child);
+    if (old < 0) return;
+    GObjectPtr keep = children_[old];
+    children_.erase(children_.begin() + old);
+    const int at = InsertIndexFor(*keep, index);
+    children_.insert(children_.begin() + at, std::move(keep));
+    if (at != old) {
+        SetBoundsChangedFlag();
+        HandleChildrenChanged();
+    }
+}
+
+void GComponent::ChildSortingOrderChanged(GObject& child) {
+    const int old = GetChildIndex(&child);
+    if (old < 0) return;
+    SetChildIndex(&child, child.sortingOrder() == 0 ? old : numChildren());
+}
+
+GObjectPtr GComponent::ChildPtr(const GObject* child) const {
+    const int index = GetChildIndex(child);
+    return index < 0 ? nullptr : children_[index];
+}
+
+Controller* GComponent::GetController(std::string_view name) const {
+    for (const auto& controller : controllers_) {
+        if (controller->name() == name) return controller.get();
+    }
+    return nullptr;
+}
+
+Controller* GComponent::GetControllerAt(int index) const {
+    if (index < 0 || index >= numControllers()) return nullptr;
+    return controllers_[index].get();
+}
+
+Controller& GComponent::AddController(std::string name, std::vector<std::string> pages,
+                                      int selected) {
+    controllers_.push_back(
+        std::make_unique<Controller>(this, std::move(name), std::move(pages), selected));
+    return *controllers_.back();
+}
+
+void GComponent::ApplyController(const Controller& controller) {
+    for (const auto& child : children_)
+        child->HandleControllerChanged(controller);
+}
+
+Transition* GComponent::GetTransition(std::string_view name) const {
+    for (const auto& transition : transitions_) {
+        if (transition->name() == name) return transition.get();
+    }
+    return nullptr;
+}
+
+Transition* GComponent::GetTransitionAt(int index) const {
+    if (index < 0 || index >= numTransitions()) return nullptr;
+    return transitions_[index].get();
+}
+
+Transition& GComponent::AddTransition(const TransitionData& data) {
+    transitions_.push_back(std::make_unique<Transition>(*this, data));
+    return *transitions_.back();
+}
+
+void GComponent::SetupScroll(const ScrollData& data) {
+    scrollPane_ = std::make_unique<ScrollPane>(*this, data);
+    clip_ = true;
+    SetBoundsChangedFlag();
+}
+
+Platform::Vec2 GComponent::childrenOffset() const {
+    if (scrollPane_ == nullptr) return {};
+    return {-scrollPane_->posX(), -scrollPane_->posY()};
+}
+
+void GComponent::SetBoundsChangedFlag() {
+    boundsChanged_ = true;
+}
+
+void GComponent::EnsureBoundsCorrect() {
+    if (!boundsChanged_) return;
+    boundsChanged_ = false;
+    UpdateBounds();
+}
+
+void GComponent::UpdateBounds() {
+    if (scrollPane_ == nullptr) return;
+    float right = 0;
+    float bottom = 0;
+    for (const auto& child : children_) {
+        if (!child->internalVisible() || child->objectType() == ObjectType::Group) continue;
+        right = std::max(right, child->x() + child->width() * child->scaleX());
+        bottom = std::max(bottom, child->y() + child->height() * child->scaleY());
+    }
+    scrollPane_->SetContentSize(right, bottom);
+}
+
+GObject* GComponent::HitTest(Platform::Vec2 parentPoint) {
+    if (!HitAllowed()) return nullptr;
+    const Matrix2D m = localTransform();
+    if (!m.Invertible()) return nullptr;
+    const Platform::Vec2 local = m.Inverted().Apply(parentPoint);
+    const bool inside = ContainsLocal(local);
+    if (clip_ && !inside) return nullptr;
+    const Platform::Vec2 offset = childrenOffset();
+    const Platform::Vec2 childPoint{local.x - offset.x, local.y - offset.y};
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        // A child may be removed by a listener later; hit testing itself changes nothing.
+        if (GObject* hit = children_[i]->HitTest(childPoint)) return hit;
+    }
+    return opaque_ && inside ? this : nullptr;
+}
+
+void GComponent::Advance(float dt) {
+    GObject::Advance(dt);
+    EnsureBoundsCorrect();
+    for (const auto& transition : transitions_) {
+        if (transition->playing()) transition->Advance(dt);
+    }
+    if (scrollPane_ != nullptr) scrollPane_->Advance(dt);
+    // Children may remove themselves or siblings while advancing: index a list that can
+    // change under the loop.
+    for (size_t i = 0; i < children_.size(); ++i) {
+        // Held: advancing may dispose the child.
+        const GObjectPtr child = children_[i];
+        if (child->internalVisible()) child->Advance(dt);
+    }
+}
+
+void GComponent::Dispose() {
+    if (disposed()) return;
+    auto self = weak_from_this().lock();
+    for (const auto& transition : transitions_)
+        transition->Stop(false, false);
+    for (const auto& controller : controllers_)
+        controller->ClearListeners();
+    if (scrollPane_ != nullptr) scrollPane_->Stop();
+    GObject::Dispose();
+    while (!children_.empty()) {
+        GObjectPtr child = RemoveChildAt(numChildren() - 1);
+        child->Dispose();
+    }
+}
+
+void GComponent::DrawSelf(DrawContext& context, const Matrix2D& transform, float alpha,
+                          bool grayed) {
+    DrawChildren(context, transform, alpha, grayed);
+}
+
+void GComponent::DrawChildren(DrawContext& context, const Matrix2D& transform, float alpha,
+                              bool grayed) {
+    EnsureBoundsCorrect();
+    if (clip_) context.PushClip(transform, {0, 0, width_, height_});
+    const Platform::Vec2 offset = childrenOffset();
+    const Matrix2D childTransform = transform * Matrix2D::Translation(offset.x, offset.y);
+    for (const auto& child : children_)
+        child->Draw(context, childTransform, alpha, grayed);
+    if (clip_) context.PopClip();
+}
+
+void GComponent::HandleSizeChanged(float oldWidth, float oldHeight) {
+    for (size_t i = 0; i < children_.size(); ++i) {
+        GObject* child = children_[i].get();
+        if (child->hasRelations()) {
+            child->relations().ApplyParentResize(oldWidth, oldHeight, width_, height_);
+        }
+    }
+    if (scrollPane_ != nullptr) scrollPane_->SetViewSize(width_, height_);
+    SetBoundsChangedFlag();
+    GObject::HandleSizeChanged(oldWidth, oldHeight);
+}
+
+void GComponent::HandleAddedToStage() {
+    GObject::HandleAddedToStage();
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->SetOnStage(true);
+    for (const auto& transition : transitions_)
+        transition->HandleOwnerAddedToStage();
+}
+
+void GComponent::HandleRemovedFromStage() {
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->SetOnStage(false);
+    for (const auto& transition : transitions_)
+        transition->HandleOwnerRemovedFromStage();
+    if (scrollPane_ != nullptr) scrollPane_->Stop();
+    GObject::HandleRemovedFromStage();
+}
+
+}  // namespace Toolkit

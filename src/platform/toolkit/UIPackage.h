@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/toolkit/GObject.h"
+#include "platform/toolkit/PackageItem.h"
+
+namespace Platform {
+class Texture;
+}
+
+namespace Toolkit {
+
+// A loaded UI package (assets/ui/<name>.json, see docs/ui-packages.md) and the registry of
+// all loaded packages. Items are addressed as "ui://<package>/<item>". Loading validates the
+// whole package and throws PackageError naming package, item and field; a package that fails
+// replaces nothing already loaded.
+class UIPackage {
+  public:
+    const std::string& name() const { return name_; }
+    const PackageItem* GetItem(std::string_view name) const;
+    const std::vector<std::unique_ptr<PackageItem>>& items() const { return items_; }
+
+    // Where image, frame and sound files are found (the resources folder); packages load
+    // from its "ui" folder.
+    static void SetResourceRoot(std::filesystem::path root);
+    static const std::filesystem::path& resourceRoot();
+    // Loads <root>/ui/<name>.json unless a package of that name is loaded already.
+    static UIPackage& AddPackage(std::string_view name);
+    static UIPackage& AddPackageFromFile(const std::filesystem::path& file);
+    // `source` names the text in errors. A package of the same name must not be loaded.
+    static UIPackage& AddPackageFromText(std::string_view json, std::string_view source);
+    static UIPackage* GetByName(std::string_view name);
+    static void RemovePackage(std::string_view name);
+    // Only when no object made from the package is alive. Drops the loaded textures too.
+    static void RemoveAllPackages();
+
+    // "ui://pkg/item" split into its parts; false when malformed.
+    static bool ParseURL(std::string_view url, std::string_view& package, std::string_view& item);
+    static std::string MakeURL(std::string_view package, std::string_view item);
+    static const PackageItem* GetItemByURL(std::string_view url);
+
+    // A new object for an image, movie clip or component item; null (and a warning) when
+    // there is no such item.
+    static GObjectPtr CreateObject(std::string_view package, std::string_view item);
+    static GObjectPtr CreateObjectFromURL(std::string_view url);
+
+    // Addresses into other packages can only be checked once those are loaded: the problems
+    // of all loaded packages, each naming package, item and field.
+    static std::vector<std::string> CheckReferences();
+
+    // A picture file of the resources folder, loaded once through the stage's renderer.
+    static std::shared_ptr<Platform::Texture> LoadTexture(const std::string& file);
+
+    // An address a package uses, for CheckReferences.
+    struct Reference {
+        std::string item, field, url;
+        ItemType expected;
+        bool anyType;
+    };
+
+  private:
+    friend class PackageReader;
+
+    std::string name_;
+    std::vector<std::unique_ptr<PackageItem>> items_;
+    std::vector<Reference> externalRefs_;
+};
+
+}  // namespace Toolkit
