@@ -333,6 +333,70 @@ real_count_config = {"config": [
     {"progress": 0.95, "weight": [0, 0, 0, 40, 60]},
 ]}
 
+# Texts of the UI toolkit's gallery (mewvale --gallery), keys "gallery_*".
+GALLERY_TEXTS = {
+    "gallery_title": ["Toolkit gallery", "Galerie de l'interface", "Oberflächen-Galerie", "Galería de la interfaz",
+                      "Galeria da interface", "UIギャラリー", "Galeri antara muka", "Galeri antarmuka"],
+    "gallery_tab_basics": ["Basics", "Bases", "Grundlagen", "Básicos", "Básicos", "基本", "Asas", "Dasar"],
+    "gallery_tab_controls": ["Controls", "Contrôles", "Bedienung", "Controles", "Controles", "操作", "Kawalan", "Kontrol"],
+    "gallery_tab_list": ["List", "Liste", "Liste", "Lista", "Lista", "リスト", "Senarai", "Daftar"],
+    "gallery_greeting": ["Hello {name=friend}, {count=3} cats are waiting",
+                         "Bonjour {name=ami}, {count=3} chats vous attendent",
+                         "Hallo {name=Freund}, {count=3} Katzen warten",
+                         "Hola {name=amigo}, {count=3} gatos te esperan",
+                         "Olá {name=amigo}, {count=3} gatos esperam por você",
+                         "こんにちは{name=ともだち}さん、{count=3}匹の猫が待っています",
+                         "Helo {name=kawan}, {count=3} ekor kucing sedang menunggu",
+                         "Halo {name=teman}, {count=3} kucing sedang menunggu"],
+    "gallery_rich": ["[color=#d04020]Red[/color], [b]bold[/b] and [size=34]big[/size]",
+                     "[color=#d04020]Rouge[/color], [b]gras[/b] et [size=34]grand[/size]",
+                     "[color=#d04020]Rot[/color], [b]fett[/b] und [size=34]groß[/size]",
+                     "[color=#d04020]Rojo[/color], [b]negrita[/b] y [size=34]grande[/size]",
+                     "[color=#d04020]Vermelho[/color], [b]negrito[/b] e [size=34]grande[/size]",
+                     "[color=#d04020]赤[/color]、[b]太字[/b]、[size=34]大きい[/size]",
+                     "[color=#d04020]Merah[/color], [b]tebal[/b] dan [size=34]besar[/size]",
+                     "[color=#d04020]Merah[/color], [b]tebal[/b] dan [size=34]besar[/size]"],
+    "gallery_label": ["A label with an icon", "Une étiquette avec icône", "Ein Etikett mit Symbol",
+                      "Una etiqueta con icono", "Um rótulo com ícone", "アイコン付きラベル",
+                      "Label dengan ikon", "Label dengan ikon"],
+    "gallery_fill": ["Fill", "Remplir", "Füllen", "Llenar", "Encher", "増やす", "Isi", "Isi"],
+    "gallery_bounce": ["Bounce", "Rebond", "Hüpfen", "Rebotar", "Pular", "はねる", "Lantun", "Pantul"],
+    "gallery_group": ["Group", "Groupe", "Gruppe", "Grupo", "Grupo", "グループ", "Kumpulan", "Grup"],
+    "gallery_press": ["Press me", "Appuyez", "Drück mich", "Púlsame", "Toque aqui", "押してね", "Tekan saya", "Tekan aku"],
+    "gallery_check": ["Check", "Case", "Häkchen", "Casilla", "Marcar", "チェック", "Tanda", "Centang"],
+    "gallery_option_a": ["Option A", "Option A", "Option A", "Opción A", "Opção A", "選択A", "Pilihan A", "Opsi A"],
+    "gallery_option_b": ["Option B", "Option B", "Option B", "Opción B", "Opção B", "選択B", "Pilihan B", "Opsi B"],
+    "gallery_disabled": ["Disabled", "Désactivé", "Gesperrt", "Desactivado", "Desativado", "無効", "Dilumpuhkan", "Nonaktif"],
+    "gallery_selected": ["Selected", "Choisi", "Gewählt", "Elegido", "Escolhido", "選択中", "Dipilih", "Dipilih"],
+    "gallery_name_prompt": ["Type your name", "Votre nom", "Dein Name", "Tu nombre", "Seu nome", "名前を入力",
+                            "Taip nama anda", "Ketik namamu"],
+    "gallery_open_dialog": ["Open dialog", "Ouvrir", "Dialog öffnen", "Abrir diálogo", "Abrir diálogo", "ダイアログ",
+                            "Buka dialog", "Buka dialog"],
+    "gallery_dialog_title": ["A dialog", "Une fenêtre", "Ein Dialog", "Un diálogo", "Um diálogo", "ダイアログ",
+                             "Satu dialog", "Sebuah dialog"],
+    "gallery_dialog_body": ["Dialogs open over the screen and close again.",
+                            "Les fenêtres s'ouvrent par-dessus l'écran et se referment.",
+                            "Dialoge öffnen sich über dem Bildschirm und schließen wieder.",
+                            "Los diálogos se abren sobre la pantalla y se cierran.",
+                            "Os diálogos abrem sobre a tela e fecham de novo.",
+                            "ダイアログは画面の上に開き、また閉じます。",
+                            "Dialog dibuka di atas skrin dan ditutup semula.",
+                            "Dialog terbuka di atas layar lalu tertutup lagi."],
+    "gallery_close": ["Close", "Fermer", "Schließen", "Cerrar", "Fechar", "閉じる", "Tutup", "Tutup"],
+    "gallery_toast": ["Toast", "Message", "Hinweis", "Aviso", "Aviso", "トースト", "Toast", "Toast"],
+    "gallery_toast_text": ["Hello from the top layer", "Bonjour depuis la couche du dessus",
+                           "Hallo von der obersten Ebene", "Hola desde la capa superior",
+                           "Olá da camada superior", "最上層からこんにちは",
+                           "Helo dari lapisan atas", "Halo dari lapisan atas"],
+    "gallery_item": ["Item {index=1}", "Élément {index=1}", "Eintrag {index=1}", "Elemento {index=1}",
+                     "Item {index=1}", "項目 {index=1}", "Item {index=1}", "Item {index=1}"],
+    "gallery_clicks": ["Taps: {count=0}", "Appuis : {count=0}", "Tipper: {count=0}", "Toques: {count=0}",
+                       "Toques: {count=0}", "タップ: {count=0}", "Ketukan: {count=0}", "Ketukan: {count=0}"],
+}
+# Each language's own name, the same in every language.
+GALLERY_LANGUAGE_NAMES = {"en": "English", "fr": "Français", "de": "Deutsch", "es": "Español",
+                          "pt": "Português", "ja": "日本語", "ms": "Melayu", "in": "Indonesia"}
+
 rows = {}
 
 
@@ -352,6 +416,10 @@ add_row(COLLECT_TITLE[0], [COLLECT_TITLE[0]] + COLLECT_TITLE[1])
 for pid, _, en, _, _, _, texts in PRIZES:
     # Display texts break lines with a real line break.
     add_row("prize_name_%d" % pid, [t.replace("\\n", "\n") for t in [en] + texts])
+for key, texts in GALLERY_TEXTS.items():
+    add_row(key, texts)
+for lang, name in GALLERY_LANGUAGE_NAMES.items():
+    add_row("gallery_lang_" + lang, [name] * len(LANGS))
 language_config = {"dict": rows}
 
 global_config = {"errorCodes": {str(i): code for i, code in enumerate(RESULT_CODES)}}

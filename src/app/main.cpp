@@ -1,11 +1,19 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
+#include "app/AppScenarioHost.h"
+#include "app/GalleryScreen.h"
+#include "app/ScenarioRunner.h"
+#include "app/ScenarioScript.h"
+#include "app/ScopeTable.h"
+#include "app/UiHost.h"
 #include "framework/SDataManager.h"
 #include "framework/SJsonMeta.h"
 #include "framework/World.h"
@@ -15,9 +23,12 @@
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/SoftwareRenderer.h"
 #include "platform/engine/TtfTextRasterizer.h"
 #include "platform/engine/WindowHost.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/toolkit/GRoot.h"
+#include "platform/toolkit/PackageError.h"
 #include "shell/Player.h"
 
 namespace {
@@ -64,24 +75,95 @@ class TitleCard {
     std::shared_ptr<Platform::Texture> title_;
 };
 
-int RunHeadless(Master::World::Options options, std::optional<int64_t> clockStart, double seconds) {
+struct RunOptions {
+    bool gallery = false;
+    std::optional<std::filesystem::path> script;
+    std::filesystem::path shots;
+};
+
+// What the app shows: the gallery, or (until the game's scenes are in) nothing on the stage.
+class Screens {
+  public:
+    Screens(App::UiHost& ui, bool gallery) {
+        if (gallery) {
+            gallery_ = std::make_unique<App::GalleryScreen>(ui.stage());
+            scopes_.Register("Gallery", [this] { return &gallery_->root(); });
+            scopes_.SetDialogLookup(
+                [this](std::string_view name) { return gallery_->dialog(name); });
+        }
+    }
+    const App::ScopeTable& scopes() const { return scopes_; }
+    bool showsSomething() const { return gallery_ != nullptr; }
+    std::string sceneName() const { return gallery_ ? "Gallery" : ""; }
+    std::vector<std::string> openDialogs() const {
+        return gallery_ ? gallery_->openDialogs() : std::vector<std::string>{};
+    }
+
+  private:
+    App::ScopeTable scopes_;
+    std::unique_ptr<App::GalleryScreen> gallery_;
+};
+
+// The script's text, or nothing with the reason on stderr.
+std::optional<App::ScenarioScript> ReadScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::cerr << "mewvale: cannot read the script " << file.string() << "\n";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return App::ScenarioScript::Parse(text.str());
+    } catch (const App::ScenarioScript::Error& e) {
+        std::cerr << "scenario: " << file.string() << ": " << e.what() << "\n";
+        return std::nullopt;
+    }
+}
+
+int RunHeadless(Master::World::Options options, std::optional<int64_t> clockStart, double seconds,
+                const RunOptions& run) {
+    // A bad script is refused before anything is touched.
+    std::optional<App::ScenarioScript> script;
+    if (run.script) {
+        script = ReadScript(*run.script);
+        if (!script) return App::ScenarioRunner::kScriptError;
+    }
     // Headless runs never wait for real time: the wall clock is virtual, from the given
     // start or from now.
     options.virtualClockStart = clockStart ? *clockStart : NowUnix();
     if (!options.seed) options.seed = static_cast<uint64_t>(*options.virtualClockStart);
     Master::World::Create(options);
+    int code = 0;
     {
         Player::instance().CheckInit();
         Platform::HeadlessHost host(Master::World::frameLoop(), *Master::World::virtualClock());
-        long frames = host.RunSeconds(seconds);
-        Master::SDataManager::SaveAllAndFlush();
-        Platform::Log::Info("mewvale: ran " + std::to_string(frames) + " frames headless");
+        Platform::SoftwareRenderer renderer(static_cast<int>(Toolkit::GRoot::kDesignWidth),
+                                            static_cast<int>(Toolkit::GRoot::kDesignHeight));
+        App::UiHost ui(renderer, options.resourceDir);
+        Screens screens(ui, run.gallery);
+        host.SetInputSink(&ui);
+        if (script) {
+            App::AppScenarioHost::Hooks hooks;
+            hooks.sceneName = [&screens] { return screens.sceneName(); };
+            hooks.openDialogs = [&screens] { return screens.openDialogs(); };
+            hooks.save = [] { Master::SDataManager::SaveAllAndFlush(); };
+            App::AppScenarioHost scenario(host, ui, screens.scopes(), std::move(hooks));
+            App::ScenarioRunner runner(scenario, run.shots, std::cout, std::cerr);
+            code = runner.Run(*script);
+        } else {
+            long frames = host.RunSeconds(seconds);
+            Master::SDataManager::SaveAllAndFlush();
+            Platform::Log::Info("mewvale: ran " + std::to_string(frames) + " frames headless");
+        }
+        host.SetInputSink(nullptr);
     }
     Master::World::Destroy();
-    return 0;
+    return code;
 }
 
-int RunWindow(Master::World::Options options, std::optional<double> seconds) {
+int RunWindow(Master::World::Options options, std::optional<double> seconds,
+              const RunOptions& run) {
     // The window first: without a display nothing else is touched.
     std::unique_ptr<Platform::WindowHost> window;
     try {
@@ -97,13 +179,20 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds) {
     Master::World::Create(options);
     {
         Player::instance().CheckInit();
+        App::UiHost ui(window->renderer(), options.resourceDir);
+        Screens screens(ui, run.gallery);
         TitleCard title(window->renderer(), options.resourceDir);
+        window->SetInputSink(&ui);
         window->SetClearColor(Platform::Color{252, 238, 214, 255});
-        window->SetDrawHandler([&title](Platform::Renderer& r) { title.Draw(r); });
+        window->SetDrawHandler([&](Platform::Renderer& r) {
+            ui.Draw();
+            if (!screens.showsSomething()) title.Draw(r);
+        });
         // Closing the window or leaving for the background never loses progress.
         window->SetSaveHandler([] { Master::SDataManager::SaveAllAndFlush(); });
         window->Run(Master::World::frameLoop(), seconds);
         window->SetDrawHandler({});
+        window->SetInputSink(nullptr);
     }
     Master::World::Destroy();
     window.reset();
@@ -128,7 +217,19 @@ int main(int argc, char** argv) {
     cli.add_option("--seconds", seconds,
                    "seconds of game time to run (headless default 3; the window runs until closed)")
         ->check(CLI::NonNegativeNumber);
+    RunOptions run;
+    std::string script;
+    std::string shots;
+    cli.add_flag("--gallery", run.gallery, "show the UI toolkit's gallery");
+    cli.add_option("--script", script, "play a scenario script (headless), then quit");
+    cli.add_option("--shots", shots, "folder of the script's screenshots");
     CLI11_PARSE(cli, argc, argv);
+    if (!script.empty()) run.script = std::filesystem::path(script);
+    run.shots = shots;
+    if (run.script && !headless) {
+        std::cerr << "mewvale: --script runs headless only; add --headless\n";
+        return 1;
+    }
 
     try {
         Master::World::Options options;
@@ -136,8 +237,12 @@ int main(int argc, char** argv) {
             dataDir.empty() ? Platform::DataFolder::Default() : std::filesystem::path(dataDir);
         options.resourceDir = Platform::DataFolder::Resources();
         options.seed = seed;
-        return headless ? RunHeadless(options, clockStart, seconds.value_or(3.0))
-                        : RunWindow(options, seconds);
+        return headless ? RunHeadless(options, clockStart, seconds.value_or(3.0), run)
+                        : RunWindow(options, seconds, run);
+    } catch (const Toolkit::PackageError& e) {
+        std::cerr << "mewvale: bad UI package: " << e.what() << "\n";
+    } catch (const Platform::FontTableError& e) {
+        std::cerr << "mewvale: no fonts: " << e.what() << "\n";
     } catch (const Master::ConfigError& e) {
         std::cerr << "mewvale: cannot start: " << e.what() << "\n";
     } catch (const Platform::PrefsError& e) {

@@ -18,6 +18,7 @@ const char* const kSql[] = {
     "DELETE FROM prefs",
     "BEGIN IMMEDIATE",
     "COMMIT",
+    "SELECT key, typeof(value) FROM prefs ORDER BY key",
 };
 
 // Resets a statement when leaving scope so no read stays open across calls.
@@ -190,6 +191,21 @@ void PrefsStore::SetFloat(const std::string& key, float value) {
 
 void PrefsStore::SetString(const std::string& key, const std::string& value) {
     SetValue(key, SQLITE_TEXT, 0, 0.0, &value);
+}
+
+std::vector<PrefsStore::Entry> PrefsStore::Entries() {
+    sqlite3_stmt* s = Prepare(Stmt::Keys);
+    StmtGuard guard{s};
+    std::vector<Entry> out;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        const std::string type(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+        out.push_back({std::string(key, static_cast<size_t>(sqlite3_column_bytes(s, 0))),
+                       type == "integer" ? ValueType::Int
+                       : type == "real"  ? ValueType::Float
+                                         : ValueType::String});
+    }
+    return out;
 }
 
 bool PrefsStore::HasKey(const std::string& key) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -42,6 +43,13 @@ public:
     void SetString(const std::string& key, const std::string& value);
 
     bool HasKey(const std::string& key);
+    enum class ValueType { Int, Float, String };
+    struct Entry {
+        std::string key;
+        ValueType type;
+    };
+    // Every stored key with the type of its value, in key order (state dumps of test runs).
+    std::vector<Entry> Entries();
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
@@ -53,7 +61,7 @@ public:
     const std::optional<std::filesystem::path>& movedAsidePath() const { return movedAside_; }
 
 private:
-    enum class Stmt { Get, Set, Has, Delete, DeleteAll, Begin, Commit, Count };
+    enum class Stmt { Get, Set, Has, Delete, DeleteAll, Begin, Commit, Keys, Count };
 
     void OpenDatabase();
     void Close();

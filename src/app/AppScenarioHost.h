@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/ScenarioHost.h"
+#include "app/ScopeTable.h"
+
+namespace Platform {
+class HeadlessHost;
+}
+
+namespace App {
+
+class UiHost;
+
+// The scenario host over the running app, headless: frames through the headless host,
+// touches and keys through the stage's input, targets found from the scope table,
+// screenshots from the stage's software renderer.
+class AppScenarioHost final : public ScenarioHost {
+  public:
+    struct Hooks {
+        // The scene's name and the open dialogs (class names, bottom first) for dumps.
+        std::function<std::string()> sceneName;
+        std::function<std::vector<std::string>()> openDialogs;
+        // Saves as the app does when it goes to the background or quits.
+        std::function<void()> save;
+    };
+
+    AppScenarioHost(Platform::HeadlessHost& headless, UiHost& ui, const ScopeTable& scopes,
+                    Hooks hooks);
+
+    void RunSeconds(double seconds) override;
+    std::optional<Platform::Vec2> FindTarget(const std::string& scope, const std::string& path,
+                                             std::string& why) override;
+    void Touch(TouchPhase phase, Platform::Vec2 at) override;
+    bool Key(const std::string& key, std::string& why) override;
+    void Background(double seconds) override;
+    bool Screenshot(const std::filesystem::path& file, std::string& why) override;
+    std::string Dump() override;
+    void Quit() override;
+    bool quit() const { return quit_; }
+
+    // The engine key code of a key name ("Escape", "Back", "F1", "a"), or nothing.
+    static std::optional<int> KeyCode(const std::string& name);
+
+  private:
+    Platform::HeadlessHost& headless_;
+    UiHost& ui_;
+    const ScopeTable& scopes_;
+    Hooks hooks_;
+    bool quit_ = false;
+};
+
+}  // namespace App

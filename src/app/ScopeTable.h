@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Toolkit {
+class GComponent;
+}
+
+namespace App {
+
+// The roots scenario targets start from: named screens ("Gallery"; the game adds "Main" and
+// "Loading") and, through the dialog lookup, the class names of open dialogs.
+class ScopeTable {
+  public:
+    using Resolver = std::function<Toolkit::GComponent*()>;
+    // The view of the open dialog of that class name, or null.
+    using DialogLookup = std::function<Toolkit::GComponent*(std::string_view className)>;
+
+    // A later registration of the same name replaces the earlier one.
+    void Register(std::string name, Resolver resolver);
+    void Unregister(std::string_view name);
+    void SetDialogLookup(DialogLookup lookup) { dialogs_ = std::move(lookup); }
+
+    // The root of `scope`, or null with the reason in `why`.
+    Toolkit::GComponent* Resolve(std::string_view scope, std::string& why) const;
+    std::vector<std::string> names() const;
+
+  private:
+    std::map<std::string, Resolver, std::less<>> scopes_;
+    DialogLookup dialogs_;
+};
+
+}  // namespace App
