@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,8 @@ class SDialogManager {
     }
     // OpenDialog<T>(a, b, ...) with the values as arguments.
     template <class T, class First, class... Rest>
-    std::shared_ptr<T> OpenDialog(First&& first, Rest&&... rest) {
+    requires(!std::is_same_v<std::decay_t<First>, SDialog::Args>) std::shared_ptr<T> OpenDialog(
+        First&& first, Rest&&... rest) {
         return OpenDialog<T>(SDialog::Args{std::any(std::forward<First>(first)),
                                            std::any(std::forward<Rest>(rest))...});
     }
