@@ -14,6 +14,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/toolkit/GRoot.h"
+#include "platform/tween/TweenManager.h"
 
 namespace Master {
 
@@ -25,6 +27,11 @@ int64_t SPlayer::s_curTime = 0;
 bool SPlayer::s_isRunning = true;
 
 namespace {
+// Start-up settings of the UI toolkit and the tween engine.
+constexpr Platform::Color kModalLayerColor{0, 0, 0, 153};
+constexpr int kTweenCapacity = 750;
+constexpr int kSequenceCapacity = 300;
+
 STimer& FallbackTimer() {
     // Used only while no player exists, so callers never see a dangling timer.
     static STimer timer;
@@ -55,9 +62,13 @@ void SPlayer::CheckInit() {
     if (_isInit) return;
     _isInit = true;
 
-    // Platform settings: the engine runs at 60 frames per second; the UI toolkit and the tween
-    // engine set their own capacities and looks when they start.
-    if (Platform::Engine::IsRunning()) Platform::Engine::Loop().SetTargetFrameRate(60);
+    // Platform settings: 60 frames per second, the toolkit's modal layer black at alpha 0.6
+    // (a stage made later starts with that colour), and room for the tweens of a busy screen.
+    if (Platform::Engine::IsRunning()) {
+        Platform::Engine::Loop().SetTargetFrameRate(60);
+        Platform::TweenManager::Instance().SetCapacity(kTweenCapacity, kSequenceCapacity);
+    }
+    if (auto* stage = Toolkit::GRoot::instance()) stage->SetModalLayerColor(kModalLayerColor);
 
     _dataManager = CreateDataManager();
     if (_dataManager && !_dataManager->isInit()) _dataManager->CheckInit();
