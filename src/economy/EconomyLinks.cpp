@@ -1,5 +1,6 @@
 #include "economy/EconomyLinks.h"
 
+#include "framework/SDialogManager.h"
 #include "sdk/GameStatisticsHelper.h"
 #include "sdk/GameTagHelper.h"
 #include "sdk/SdkMgr.h"
@@ -14,9 +15,8 @@ bool EconomyLinks::IsAuditModeOpen() {
     return helper.isInit() ? helper.isAuditModeOpen() : Player::gameSdkData().openAuditMode;
 }
 
-// TODO(ui): SDialogManager::hasAnyDialog once the dialog manager is in.
 bool EconomyLinks::HasAnyDialog() {
-    return false;
+    return Master::SDialogManager::instance().hasAnyDialog();
 }
 
 void EconomyLinks::UnlockNewCat(int32_t catLv) {

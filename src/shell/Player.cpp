@@ -14,6 +14,8 @@
 #include "features/rating/EvaluatePresenter.h"
 #include "features/tasks/TaskPresenter.h"
 #include "features/ufo/UfoPresenter.h"
+#include "framework/LanguageMgr.h"
+#include "framework/SDialog.h"
 #include "framework/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameLoop.h"
@@ -77,6 +79,7 @@ Player& Player::instance() {
 }
 
 void Player::Teardown() {
+    Master::SDialog::SetGameListenerRemover({});
     s_instance.reset();
     s_game = nullptr;
     s_reward = nullptr;
@@ -177,7 +180,21 @@ void Player::UpdateGameSDKData(const Sdk::GameSdkData& data) {
 
 void Player::OnInit() {
     StartSdkAndRemoteSwitches();
+    ConnectFrameworkUi();
     CreateSweepstakesObject();
+}
+
+// Dialogs drop their game-wide subscriptions too when they close, and the language manager
+// reads the table and the device language the game already has.
+void Player::ConnectFrameworkUi() {
+    Master::SDialog::SetGameListenerRemover([](const void* objKey) {
+        if (HasInstance()) RemoveAllGameListener(objKey);
+    });
+    Master::LanguageMgr::SetConfigProvider([] { return &JsonMeta::languageConfig(); });
+    Master::LanguageMgr::SetSysLanguageProvider([]() -> std::string {
+        auto& helper = GameTagHelper::instance();
+        return helper.isInit() ? helper.SysLanguageCode() : std::string();
+    });
 }
 
 // Starts the SDK, sets the log switches and delivers the first remote switches.

@@ -110,6 +110,7 @@ class Player : public Master::SPlayer {
     // Start-up steps of modules that plug in here: the SDK with its remote switches, then the
     // persistent object "[SwObject]" that runs the sweepstakes module.
     void StartSdkAndRemoteSwitches();
+    void ConnectFrameworkUi();
     void CreateSweepstakesObject();
 
     GameListener _gameListener;
