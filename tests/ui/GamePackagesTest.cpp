@@ -24,11 +24,11 @@
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/GTextField.h"
 #include "platform/toolkit/PackageItem.h"
+#include "platform/toolkit/ToolkitFixture.h"
 #include "platform/toolkit/UIContext.h"
 #include "platform/toolkit/UIObjectFactory.h"
 #include "platform/toolkit/UIPackage.h"
 #include "platform/toolkit/UsageCheck.h"
-#include "platform/toolkit/ToolkitFixture.h"
 
 namespace {
 
@@ -94,7 +94,9 @@ const std::vector<Expectation>& ScreenUses() {
           {"", "isFirstOpen", {"yes", "no"}},
           {"mTextBtnNode", "tab", {"yes", "no"}},
           {"mTextBtnNode.m_btn", "state", {"ok", "no"}}}},
-        {"ui://loading/确认界面", {"m_btnNo", "m_btnYes", "content.policyBtn", "content.termsBtn"}, {}},
+        {"ui://loading/确认界面",
+         {"m_btnNo", "m_btnYes", "content.policyBtn", "content.termsBtn"},
+         {}},
         // main screen
         {"ui://main/MainScene",
          {"topGroup",
@@ -133,10 +135,9 @@ const std::vector<Expectation>& ScreenUses() {
           {"topGroup.idfaBtn", "reawrd_state", {"yes", "no"}},
           {"topGroup.idfaBtn", "red_dot", {"show", "hide"}}}},
         {"ui://main/合成区",
-         {"item0",  "item1",  "item2",  "item3",  "item4",  "item5",  "item6",
-          "item7",  "item8",  "item9",  "item10", "item11", "item12", "item13",
-          "item14", "item15", "item16", "item17", "item18", "item19", "item20",
-          "item21", "item22", "item23", "item24"},
+         {"item0",  "item1",  "item2",  "item3",  "item4",  "item5",  "item6",  "item7",  "item8",
+          "item9",  "item10", "item11", "item12", "item13", "item14", "item15", "item16", "item17",
+          "item18", "item19", "item20", "item21", "item22", "item23", "item24"},
          {{"", "pos", {"s10", "s16", "s25"}}}},
         {"ui://main/CdCatBtn",
          {"boxBar", "catBar", "runTime", "catBar.bg", "catBar.bar"},
@@ -147,9 +148,7 @@ const std::vector<Expectation>& ScreenUses() {
         {"ui://main/Ufo", {}, {}},
         {"ui://main/手指", {}, {}},
         // board nodes
-        {"ui://cat/猫窝",
-         {"loader", "loader.icon", "loader.catIdText", "loader.swIcon"},
-         {}},
+        {"ui://cat/猫窝", {"loader", "loader.icon", "loader.catIdText", "loader.swIcon"}, {}},
         // the slot's content, shown by its loader
         {"ui://cat/猫窝内容",
          {"icon", "catIdText", "swIcon"},
@@ -285,8 +284,8 @@ TEST_F(GamePackagesTest, TransitionsTheScreensPlayExist) {
         ASSERT_NE(object, nullptr) << u.url;
         GObject* holder = object->asCom()->GetChildByPath(u.path);
         ASSERT_NE(holder, nullptr) << u.url << " " << u.path;
-        GComponent* com = holder->asLoader() != nullptr ? holder->asLoader()->component()
-                                                          : holder->asCom();
+        GComponent* com =
+            holder->asLoader() != nullptr ? holder->asLoader()->component() : holder->asCom();
         ASSERT_NE(com, nullptr) << u.url << " " << u.path;
         if (u.transition.empty()) {
             EXPECT_GT(com->numTransitions(), 0) << u.url << " " << u.path;
@@ -311,7 +310,9 @@ std::pair<int, int> PngSize(const std::filesystem::path& file) {
     unsigned char h[24] = {};
     if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return {0, 0};
     if (h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
-    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    auto be = [&](int at) {
+        return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3];
+    };
     return {be(16), be(20)};
 }
 
@@ -332,8 +333,7 @@ TEST_F(GamePackagesTest, EveryPictureIsBuiltAtTheSizeItsItemDeclares) {
                 }
             }
             if (item->type == ItemType::Sound) {
-                EXPECT_TRUE(std::filesystem::is_regular_file(kResources / item->file))
-                    << item->url;
+                EXPECT_TRUE(std::filesystem::is_regular_file(kResources / item->file)) << item->url;
             }
         }
     }
@@ -360,8 +360,8 @@ void CollectTexts(const std::string& where, const std::vector<ChildData>& childr
 std::set<std::string> Variables(const std::string& text) {
     static const std::regex var(R"(\{([A-Za-z_]+)=)");
     std::set<std::string> names;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), var); it != std::sregex_iterator();
-         ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), var);
+         it != std::sregex_iterator(); ++it)
         names.insert((*it)[1]);
     return names;
 }
@@ -416,8 +416,8 @@ TEST_F(GamePackagesTest, BoardLayoutsKeepTheirOpenSlotsApartAndOnTheBoard) {
             EXPECT_LE(r.y + r.h, com.height()) << page << " item" << n;
             for (size_t m = 0; m < rects.size(); ++m) {
                 const auto& o = rects[m];
-                const bool apart = r.x >= o.x + o.w || o.x >= r.x + r.w || r.y >= o.y + o.h ||
-                                   o.y >= r.y + r.h;
+                const bool apart =
+                    r.x >= o.x + o.w || o.x >= r.x + r.w || r.y >= o.y + o.h || o.y >= r.y + r.h;
                 EXPECT_TRUE(apart) << page << ": item" << n << " overlaps item" << m;
             }
             rects.push_back(r);
@@ -453,12 +453,12 @@ struct Screen {
 
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
-        {"ui://loading/LoadingScene", true},  {"ui://loading/确认界面", false},
-        {"ui://main/MainScene", true},        {"ui://main/弹窗-买猫窝", false},
-        {"ui://main/弹窗-获得猫窝", false},   {"ui://main/弹窗-解锁猫", false},
-        {"ui://main/弹窗-免费升级", false},   {"ui://main/弹窗-合成现金", false},
-        {"ui://main/弹窗-自动合成", false},   {"ui://main/弹窗-X2", false},
-        {"ui://main/弹窗-离线", false},       {"ui://achievement/弹窗-成就", false},
+        {"ui://loading/LoadingScene", true}, {"ui://loading/确认界面", false},
+        {"ui://main/MainScene", true},       {"ui://main/弹窗-买猫窝", false},
+        {"ui://main/弹窗-获得猫窝", false},  {"ui://main/弹窗-解锁猫", false},
+        {"ui://main/弹窗-免费升级", false},  {"ui://main/弹窗-合成现金", false},
+        {"ui://main/弹窗-自动合成", false},  {"ui://main/弹窗-X2", false},
+        {"ui://main/弹窗-离线", false},      {"ui://achievement/弹窗-成就", false},
         {"ui://main/指引页面", true},
     };
     return screens;

@@ -208,7 +208,8 @@ std::vector<Shot> Shots() {
              for (int i = 0; i < 6; ++i) {
                  GObject& node = *list.AddItemFromPool();
                  Page(node, "", "type", pages[i]);
-                 Text(node, "title", i == 0 ? "Watch {targetCount} videos" : "Merge cats {targetCount} times");
+                 Text(node, "title",
+                      i == 0 ? "Watch {targetCount} videos" : "Merge cats {targetCount} times");
                  Var(node, "title", "targetCount", std::to_string(50 * (i + 1)));
                  Page(node, "claimBtn", "state", states[i]);
                  Page(node, "adClaimBtn", "state", states[i]);
@@ -279,9 +280,8 @@ TEST(GameScreenRenderTest, DrawsEveryScreenToAPicture) {
         root->Draw();
         renderer.EndFrame();
         std::string error;
-        EXPECT_TRUE(Platform::Screenshot::Save(renderer, std::filesystem::path(dir) /
-                                                             (shot.file + ".png"),
-                                               error))
+        EXPECT_TRUE(Platform::Screenshot::Save(
+            renderer, std::filesystem::path(dir) / (shot.file + ".png"), error))
             << shot.file << ": " << error;
         root->HideModalLayer();
         root->RemoveChildren(true);

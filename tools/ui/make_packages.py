@@ -730,8 +730,10 @@ def dialogs():
             gears=[show("zzSwitch", "on", "onCat3")]),
     ], controllers=[ctrl("zzSwitch", ["on", "off", "onCat2", "onCat3"])],
         transitions=[spin("glow")]))
-    chevron = [graph("arrowTop", 282, 250, 40, 14, "#c97a2b", radius=7, rotation=40),
-               graph("arrowBottom", 274, 276, 40, 14, "#c97a2b", radius=7, rotation=-40)]
+    # An arrow from the old cat to the new one: two bars meeting at the tip.
+    chevron = [graph(name, 318, 262, 44, 14, "#c97a2b", radius=7, pivot=[0.93, 0.5],
+                     anchor=True, rotation=angle)
+               for name, angle in [("arrowTop", 40), ("arrowBottom", -40)]]
     items.append(component("弹窗-免费升级", 600, 720, [
         frame("DialogNode", 720, "free_upgrade_title"),
         com("label1", "ui://main/CatCard", 50, 130),
