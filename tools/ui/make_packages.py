@@ -696,7 +696,9 @@ def dialogs():
         ], controllers=[ctrl("isFree", ["video", "claimx2"])], sound="ui://common/click"),
     ]
     frame = lambda kind, h, key: com("node", "ui://main/" + kind, 0, 40, 600, h - 40, title=key)
-    desc = lambda name, key, y, h=90, **kw: text(name, key, 60, y, 480, h, size=28, **kw)
+    # Descriptions wrap inside their box; long translations take a third line.
+    desc = lambda name, key, y, h=90, **kw: text(name, key, 60, y, 480, h, size=26,
+                                                 auto="none", **kw)
 
     items.append(component("弹窗-买猫窝", 600, 640, [
         frame("DialogNode", 640, "buy_nest_title"),
