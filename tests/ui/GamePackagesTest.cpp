@@ -1,0 +1,488 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Screenshot.h"
+#include "platform/engine/SoftwareRenderer.h"
+#include "platform/engine/TtfTextRasterizer.h"
+#include "platform/toolkit/Controller.h"
+#include "platform/toolkit/GButton.h"
+#include "platform/toolkit/GComponent.h"
+#include "platform/toolkit/GList.h"
+#include "platform/toolkit/GLoader.h"
+#include "platform/toolkit/GProgressBar.h"
+#include "platform/toolkit/GRoot.h"
+#include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/PackageItem.h"
+#include "platform/toolkit/ToolkitFixture.h"
+#include "platform/toolkit/UIContext.h"
+#include "platform/toolkit/UIObjectFactory.h"
+#include "platform/toolkit/UIPackage.h"
+#include "platform/toolkit/UsageCheck.h"
+
+namespace {
+
+using namespace Toolkit;
+using Expectation = UsageCheck::Expectation;
+using Pages = UsageCheck::Pages;
+
+const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
+// common first: the others use its buttons.
+const std::vector<std::string> kPackages = {"common", "loading", "cat",
+                                            "effect", "main",    "achievement"};
+const std::vector<std::string> kLanguages = {"en", "fr", "de", "es", "pt", "ja", "ms", "in"};
+
+void AddGamePackages() {
+    UIPackage::SetResourceRoot(kResources);
+    for (const auto& name : kPackages)
+        UIPackage::AddPackage(name);
+}
+
+// The game's packages on a stage that draws nothing.
+class GamePackagesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = std::make_shared<GRoot>(&renderer_, &rasterizer_);
+        AddGamePackages();
+    }
+    void TearDown() override {
+        root_->Dispose();
+        root_.reset();
+        UIPackage::RemoveAllPackages();
+        UIObjectFactory::Clear();
+        UIContext::Reset();
+    }
+
+    Mewvale::Testing::FakeRenderer renderer_;
+    Mewvale::Testing::FakeRasterizer rasterizer_;
+    std::shared_ptr<GRoot> root_;
+};
+
+TEST(GamePackagesLoadTest, EveryPackageLoadsAndItsAddressesIntoOthersResolve) {
+    Mewvale::Testing::FakeRenderer renderer;
+    Mewvale::Testing::FakeRasterizer rasterizer;
+    auto root = std::make_shared<GRoot>(&renderer, &rasterizer);
+    UIPackage::SetResourceRoot(kResources);
+    for (const auto& name : kPackages) {
+        EXPECT_NO_THROW(UIPackage::AddPackage(name)) << name;
+        EXPECT_NE(UIPackage::GetByName(name), nullptr) << name;
+    }
+    EXPECT_EQ(UIPackage::CheckReferences(), std::vector<std::string>{});
+    root->Dispose();
+    UIPackage::RemoveAllPackages();
+    UIContext::Reset();
+}
+
+// Everything the screens find by name: components, child paths, controllers and their pages.
+const std::vector<Expectation>& ScreenUses() {
+    static const std::vector<Expectation> uses = {
+        // loading
+        {"ui://loading/LoadingScene",
+         {"gText", "m_proBar", "mTextBtnNode", "mTextBtnNode.m_btn", "mTextBtnNode.policyBtn",
+          "mTextBtnNode.termsBtn"},
+         {{"", "platform", {"ios", "android"}},
+          {"", "isFirstOpen", {"yes", "no"}},
+          {"mTextBtnNode", "tab", {"yes", "no"}},
+          {"mTextBtnNode.m_btn", "state", {"ok", "no"}}}},
+        {"ui://loading/确认界面",
+         {"m_btnNo", "m_btnYes", "content.policyBtn", "content.termsBtn"},
+         {}},
+        // main screen
+        {"ui://main/MainScene",
+         {"topGroup",
+          "HomeTopLayer",
+          "recycleArea",
+          "quickBuyBtn",
+          "shopBtn",
+          "mergeLayer",
+          "CdCatBtn",
+          "achievementBtn",
+          "taskBtn",
+          "autoMergeBtn",
+          "rewardX2Btn",
+          "topGroup.goldLabel",
+          "topGroup.goldLabel.icon",
+          "topGroup.goldLabel.title",
+          "topGroup.cashLabel",
+          "topGroup.cashLabel.icon",
+          "topGroup.cashLabel.title",
+          "topGroup.secReward",
+          "topGroup.realBtn",
+          "topGroup.idfaBtn",
+          "topGroup.onlineBtn",
+          "topGroup.onlineBtn.countdownText",
+          "topGroup.onlineBtn.countdownText2",
+          "topGroup.unlockRedeemBtn",
+          "topGroup.unlockRedeemBtn.rewardText",
+          "topGroup.unlockRedeemBtn.rewardText2",
+          "topGroup.settingBtn",
+          "topGroup.gameInsBtn"},
+         {{"shopBtn", "state", {"on", "off"}},
+          {"taskBtn", "showRedot", {"yes", "no"}},
+          {"achievementBtn", "showRedot", {"yes", "no"}},
+          {"topGroup.unlockRedeemBtn", "showRedot", {"yes", "no"}},
+          {"topGroup.onlineBtn", "state", {"open", "countdown"}},
+          {"topGroup.idfaBtn", "reawrd_state", {"yes", "no"}},
+          {"topGroup.idfaBtn", "red_dot", {"show", "hide"}}}},
+        {"ui://main/合成区",
+         {"item0",  "item1",  "item2",  "item3",  "item4",  "item5",  "item6",  "item7",  "item8",
+          "item9",  "item10", "item11", "item12", "item13", "item14", "item15", "item16", "item17",
+          "item18", "item19", "item20", "item21", "item22", "item23", "item24"},
+         {{"", "pos", {"s10", "s16", "s25"}}}},
+        {"ui://main/CdCatBtn",
+         {"boxBar", "catBar", "runTime", "catBar.bg", "catBar.bar"},
+         {{"", "type", {"cat", "box"}}, {"", "state", {"normal", "full"}}}},
+        {"ui://main/QuickBuyBtn", {"icon", "title"}, {{"", "state", {"normal", "ad", "buyNest"}}}},
+        {"ui://main/AutoMergeBtn", {"durationText"}, {{"", "state", {"noBuff", "hasBuff"}}}},
+        {"ui://main/RewardX2Btn", {"durationText"}, {{"", "state", {"noBuff", "hasBuff"}}}},
+        {"ui://main/Ufo", {}, {}},
+        {"ui://main/手指", {}, {}},
+        // board nodes
+        {"ui://cat/猫窝", {"loader", "loader.icon", "loader.catIdText", "loader.swIcon"}, {}},
+        // the slot's content, shown by its loader
+        {"ui://cat/猫窝内容",
+         {"icon", "catIdText", "swIcon"},
+         {{"", "type", {"empty", "cat", "box", "swChip", "plus"}},
+          {"", "mergeTips", {"show", "hide"}},
+          {"", "unlockTips", {"show", "hide"}}}},
+        {"ui://cat/猫", {"icon"}, {}},
+        {"ui://cat/飘字-获得金币", {"title"}, {}},
+        // effects
+        {"ui://effect/金币爆开", {}, {}},
+        {"ui://effect/纸币爆开", {}, {}},
+        // toast, banner, test button
+        {"ui://common/新通用提示", {"title"}, {}},
+        {"ui://common/大奖励提示", {"title", "icon"}, {{"", "type", {"cat", "achieve"}}}},
+        {"ui://common/测试按钮", {"title"}, {}},
+        // guide
+        {"ui://main/指引页面",
+         {"maskLayer", "maskLayer.maskSprite", "finger", "tips"},
+         {{"tips",
+           "guide",
+           {"1001", "1002", "1003", "1004", "1005", "1006", "1007on", "1007off"}}}},
+        // dialogs
+        {"ui://main/弹窗-买猫窝", {"videoBtn", "node.closeBtn"}, {}},
+        {"ui://main/弹窗-获得猫窝", {"claimBtn"}, {}},
+        {"ui://main/弹窗-解锁猫",
+         {"claimBtn", "videoBtn", "icon", "lvText", "rewardText", "Cashbalance.totalCashText"},
+         {{"", "zzSwitch", {"on", "off", "onCat2", "onCat3"}},
+          {"videoBtn", "isFree", {"claimx2"}}}},
+        {"ui://main/弹窗-免费升级",
+         {"label1", "label1.icon", "label1.lvText", "label1.nameText", "label2", "label2.icon",
+          "label2.lvText", "label2.nameText", "text", "videoBtn", "node.closeBtn"},
+         {}},
+        {"ui://main/弹窗-合成现金", {"rewardText", "Cashbalance.totalCashText", "claimBtn"}, {}},
+        {"ui://main/弹窗-自动合成", {"videoBtn", "node.closeBtn"}, {}},
+        {"ui://main/弹窗-X2", {"videoBtn", "node.closeBtn"}, {}},
+        {"ui://main/弹窗-离线",
+         {"rewardText", "claimBtn", "videoBtn"},
+         {{"", "type", {"x1", "x2"}}}},
+        // achievements
+        {"ui://achievement/弹窗-成就", {"list", "node.closeBtn"}, {}},
+        {"ui://achievement/AchieveNode",
+         {"claimBtn", "adClaimBtn", "adClaimBtn.title", "title", "progressText", "progressBar",
+          "lvNode", "medal"},
+         {{"", "type", {"ad", "lv0", "lv1", "lv2", "lv3", "lv4", "lv5"}},
+          {"claimBtn", "state", {"undo", "complete", "done"}},
+          {"adClaimBtn", "state", {"undo", "complete", "done"}},
+          {"lvNode", "lv", {"lv0", "lv1", "lv2", "lv3", "lv4", "lv5"}},
+          {"medal", "lv", {"lv1", "lv2", "lv3", "lv4", "lv5"}}}},
+    };
+    return uses;
+}
+
+TEST_F(GamePackagesTest, EverythingTheScreensFindByNameExists) {
+    EXPECT_EQ(UsageCheck::Check(ScreenUses()), std::vector<std::string>{});
+}
+
+TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom) {
+    struct Kind {
+        std::string url;
+        ObjectType type;
+    };
+    const std::vector<Kind> kinds = {
+        {"ui://main/合成区", ObjectType::Component},
+        {"ui://cat/猫窝", ObjectType::Button},
+        {"ui://main/CdCatBtn", ObjectType::Button},
+        {"ui://main/QuickBuyBtn", ObjectType::Button},
+        {"ui://main/AutoMergeBtn", ObjectType::Button},
+        {"ui://main/RewardX2Btn", ObjectType::Button},
+        {"ui://main/Ufo", ObjectType::Button},
+        {"ui://common/新通用提示", ObjectType::Label},
+        {"ui://common/大奖励提示", ObjectType::Label},
+        {"ui://common/测试按钮", ObjectType::Button},
+        {"ui://cat/飘字-获得金币", ObjectType::Label},
+        {"ui://achievement/AchieveNode", ObjectType::Component},
+        // Sprites and effects made by code.
+        {"ui://effect/bomb", ObjectType::MovieClip},
+        {"ui://main/ico_gold", ObjectType::Image},
+        {"ui://main/ico_usd", ObjectType::Image},
+    };
+    for (const auto& k : kinds) {
+        GObjectPtr object = UIPackage::CreateObjectFromURL(k.url);
+        ASSERT_NE(object, nullptr) << k.url;
+        EXPECT_EQ(object->objectType(), k.type) << k.url;
+        object->Dispose();
+    }
+    // Children the screens treat as a particular kind.
+    struct ChildKind {
+        std::string url, path;
+        ObjectType type;
+    };
+    const std::vector<ChildKind> children = {
+        {"ui://loading/LoadingScene", "m_proBar", ObjectType::ProgressBar},
+        {"ui://loading/LoadingScene", "gText", ObjectType::Text},
+        {"ui://loading/LoadingScene", "mTextBtnNode.m_btn", ObjectType::Button},
+        {"ui://main/CdCatBtn", "boxBar", ObjectType::ProgressBar},
+        {"ui://main/CdCatBtn", "catBar", ObjectType::ProgressBar},
+        {"ui://main/CdCatBtn", "catBar.bg", ObjectType::Loader},
+        {"ui://main/CdCatBtn", "catBar.bar", ObjectType::Loader},
+        {"ui://main/QuickBuyBtn", "icon", ObjectType::Loader},
+        {"ui://main/MainScene", "topGroup.cashLabel", ObjectType::Button},
+        {"ui://main/MainScene", "topGroup.secReward", ObjectType::Label},
+        {"ui://main/MainScene", "shopBtn", ObjectType::Button},
+        {"ui://cat/猫窝", "loader", ObjectType::Loader},
+        {"ui://cat/猫窝", "loader.icon", ObjectType::Loader},
+        {"ui://cat/猫窝", "loader.swIcon", ObjectType::Loader},
+        {"ui://cat/猫", "icon", ObjectType::Loader},
+        {"ui://main/指引页面", "finger", ObjectType::MovieClip},
+        {"ui://main/弹窗-解锁猫", "icon", ObjectType::Loader},
+        {"ui://main/弹窗-免费升级", "label1", ObjectType::Label},
+        {"ui://achievement/弹窗-成就", "list", ObjectType::List},
+        {"ui://achievement/AchieveNode", "progressBar", ObjectType::ProgressBar},
+    };
+    for (const auto& c : children) {
+        GObjectPtr object = UIPackage::CreateObjectFromURL(c.url);
+        ASSERT_NE(object, nullptr) << c.url;
+        GObject* child = object->asCom()->GetChildByPath(c.path);
+        ASSERT_NE(child, nullptr) << c.url << " " << c.path;
+        EXPECT_EQ(child->objectType(), c.type) << c.url << " " << c.path;
+        object->Dispose();
+    }
+}
+
+TEST_F(GamePackagesTest, TransitionsTheScreensPlayExist) {
+    struct Use {
+        std::string url, path, transition;
+    };
+    const std::vector<Use> uses = {
+        {"ui://cat/猫窝", "loader", "unlockTips"},
+        {"ui://achievement/AchieveNode", "medal", ""},  // "all transitions of the medal"
+    };
+    for (const auto& u : uses) {
+        GObjectPtr object = UIPackage::CreateObjectFromURL(u.url);
+        ASSERT_NE(object, nullptr) << u.url;
+        GObject* holder = object->asCom()->GetChildByPath(u.path);
+        ASSERT_NE(holder, nullptr) << u.url << " " << u.path;
+        GComponent* com =
+            holder->asLoader() != nullptr ? holder->asLoader()->component() : holder->asCom();
+        ASSERT_NE(com, nullptr) << u.url << " " << u.path;
+        if (u.transition.empty()) {
+            EXPECT_GT(com->numTransitions(), 0) << u.url << " " << u.path;
+        } else {
+            EXPECT_NE(com->GetTransition(u.transition), nullptr) << u.url << " " << u.transition;
+        }
+        object->Dispose();
+    }
+}
+
+// The bomb is played from its frame 1 to its frame 17.
+TEST_F(GamePackagesTest, MergeBurstHasTheFramesTheBoardPlays) {
+    const PackageItem* bomb = UIPackage::GetItemByURL("ui://effect/bomb");
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_GE(bomb->frames.size(), 18u);
+    EXPECT_FALSE(bomb->loop);
+}
+
+// Width and height of a PNG from its header; {0, 0} when the file is not a PNG.
+std::pair<int, int> PngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return {0, 0};
+    if (h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
+    auto be = [&](int at) {
+        return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3];
+    };
+    return {be(16), be(20)};
+}
+
+TEST_F(GamePackagesTest, EveryPictureIsBuiltAtTheSizeItsItemDeclares) {
+    for (const auto& name : kPackages) {
+        for (const auto& item : UIPackage::GetByName(name)->items()) {
+            std::vector<std::string> files;
+            if (item->type == ItemType::Image) files.push_back(item->file);
+            for (const auto& frame : item->frames)
+                files.push_back(frame.file);
+            for (const auto& file : files) {
+                const auto size = PngSize(kResources / file);
+                EXPECT_NE(size.first, 0) << item->url << ": no picture " << file;
+                if (item->type == ItemType::Image && size.first != 0) {
+                    EXPECT_EQ(size, std::make_pair(static_cast<int>(item->width),
+                                                   static_cast<int>(item->height)))
+                        << item->url << " " << file;
+                }
+            }
+            if (item->type == ItemType::Sound) {
+                EXPECT_TRUE(std::filesystem::is_regular_file(kResources / item->file)) << item->url;
+            }
+        }
+    }
+}
+
+struct TextUse {
+    std::string where, text;
+    bool templateVars;
+};
+
+void CollectTexts(const std::string& where, const std::vector<ChildData>& children,
+                  std::vector<TextUse>& out) {
+    for (const auto& c : children) {
+        const std::string at = where + "/" + c.name;
+        if (!c.text.text.empty()) out.push_back({at, c.text.text, c.text.templateVars});
+        if (c.title && !c.title->empty()) out.push_back({at + ".title", *c.title, false});
+        for (const auto& gear : c.gears)
+            for (const auto& v : gear.values)
+                if (v.text) out.push_back({at + " gear", *v.text, false});
+        CollectTexts(at, c.items, out);
+    }
+}
+
+std::set<std::string> Variables(const std::string& text) {
+    static const std::regex var(R"(\{([A-Za-z_]+)=)");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), var);
+         it != std::sregex_iterator(); ++it)
+        names.insert((*it)[1]);
+    return names;
+}
+
+TEST_F(GamePackagesTest, EveryTextIsAKeyOfTheLanguageTableInAllEightLanguages) {
+    std::ifstream in(kResources / "jsonmeta" / "LanguageConfig.json");
+    ASSERT_TRUE(in) << "no language table";
+    const auto table = nlohmann::json::parse(in).at("dict");
+
+    std::vector<TextUse> uses;
+    for (const auto& name : kPackages) {
+        for (const auto& item : UIPackage::GetByName(name)->items()) {
+            if (item->type != ItemType::Component) continue;
+            const auto& data = *item->component;
+            if (!data.button.title.empty()) uses.push_back({item->url, data.button.title, false});
+            CollectTexts(item->url, data.children, uses);
+        }
+    }
+    ASSERT_FALSE(uses.empty());
+    for (const auto& use : uses) {
+        ASSERT_TRUE(table.contains(use.text)) << use.where << ": '" << use.text << "' is no key";
+        const auto& row = table.at(use.text);
+        const auto english = Variables(row.value("en", ""));
+        for (const auto& lang : kLanguages) {
+            const std::string t = row.value(lang, "");
+            EXPECT_FALSE(t.empty()) << use.text << " has no " << lang;
+            // The screens set the variables by name: every translation keeps them.
+            EXPECT_EQ(Variables(t), english) << use.text << " in " << lang;
+        }
+        // A text with variables shows them only when its field substitutes them.
+        if (!english.empty()) {
+            EXPECT_TRUE(use.templateVars) << use.where << " " << use.text;
+        }
+    }
+}
+
+// The open slots of each board layout lie on the quilt without touching each other.
+TEST_F(GamePackagesTest, BoardLayoutsKeepTheirOpenSlotsApartAndOnTheBoard) {
+    GObjectPtr board = UIPackage::CreateObjectFromURL("ui://main/合成区");
+    GComponent& com = *board->asCom();
+    const std::map<std::string, int> openSlots = {{"s10", 9}, {"s16", 16}, {"s25", 25}};
+    for (const auto& [page, count] : openSlots) {
+        ASSERT_TRUE(com.GetController("pos")->SetSelectedPage(page));
+        std::vector<Platform::FRect> rects;
+        for (int n = 0; n < count; ++n) {
+            GObject* slot = com.GetChild("item" + std::to_string(n));
+            ASSERT_NE(slot, nullptr);
+            const Platform::FRect r{slot->x(), slot->y(), slot->width(), slot->height()};
+            EXPECT_GE(r.x, 0) << page << " item" << n;
+            EXPECT_GE(r.y, 0) << page << " item" << n;
+            EXPECT_LE(r.x + r.w, com.width()) << page << " item" << n;
+            EXPECT_LE(r.y + r.h, com.height()) << page << " item" << n;
+            for (size_t m = 0; m < rects.size(); ++m) {
+                const auto& o = rects[m];
+                const bool apart =
+                    r.x >= o.x + o.w || o.x >= r.x + r.w || r.y >= o.y + o.h || o.y >= r.y + r.h;
+                EXPECT_TRUE(apart) << page << ": item" << n << " overlaps item" << m;
+            }
+            rects.push_back(r);
+        }
+    }
+    board->Dispose();
+}
+
+// Everything shown lies on the screen, at the design size and on taller or wider screens.
+void ExpectInside(const GObject& object, const Platform::FRect& screen, const std::string& where,
+                  std::vector<std::string>& problems) {
+    if (!object.visible() || object.alpha() <= 0) return;
+    if (object.width() > 0 && object.height() > 0 && object.objectType() != ObjectType::Loader) {
+        const Platform::Vec2 a = object.LocalToGlobal({0, 0});
+        const Platform::Vec2 b = object.LocalToGlobal({object.width(), object.height()});
+        const float slack = 1;
+        if (std::min(a.x, b.x) < screen.x - slack || std::min(a.y, b.y) < screen.y - slack ||
+            std::max(a.x, b.x) > screen.x + screen.w + slack ||
+            std::max(a.y, b.y) > screen.y + screen.h + slack) {
+            problems.push_back(where + "/" + object.name());
+        }
+    }
+    const GComponent* com = const_cast<GObject&>(object).asCom();
+    if (com == nullptr) return;
+    for (int i = 0; i < com->numChildren(); ++i)
+        ExpectInside(*com->GetChildAt(i), screen, where + "/" + object.name(), problems);
+}
+
+struct Screen {
+    std::string url;
+    bool fullScreen;  // sized to the screen; dialogs are centred instead
+};
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = {
+        {"ui://loading/LoadingScene", true}, {"ui://loading/确认界面", false},
+        {"ui://main/MainScene", true},       {"ui://main/弹窗-买猫窝", false},
+        {"ui://main/弹窗-获得猫窝", false},  {"ui://main/弹窗-解锁猫", false},
+        {"ui://main/弹窗-免费升级", false},  {"ui://main/弹窗-合成现金", false},
+        {"ui://main/弹窗-自动合成", false},  {"ui://main/弹窗-X2", false},
+        {"ui://main/弹窗-离线", false},      {"ui://achievement/弹窗-成就", false},
+        {"ui://main/指引页面", true},
+    };
+    return screens;
+}
+
+TEST_F(GamePackagesTest, ScreensAndDialogsFitOnTheScreen) {
+    const std::vector<Platform::Vec2> sizes = {{720, 1280}, {720, 1560}, {800, 1280}};
+    for (const auto& size : sizes) {
+        root_->SetScreenSize(size.x, size.y);
+        for (const auto& screen : Screens()) {
+            GObjectPtr object = UIPackage::CreateObjectFromURL(screen.url);
+            ASSERT_NE(object, nullptr) << screen.url;
+            root_->AddChild(object);
+            if (screen.fullScreen) {
+                object->SetSize(size.x, size.y);
+            } else {
+                object->Center();
+            }
+            std::vector<std::string> problems;
+            ExpectInside(*object, {0, 0, size.x, size.y}, screen.url, problems);
+            EXPECT_EQ(problems, std::vector<std::string>{}) << size.x << " x " << size.y;
+            root_->RemoveChild(object.get(), true);
+        }
+    }
+}
+
+}  // namespace
