@@ -2,6 +2,7 @@
 
 #include "app/StateDump.h"
 #include "app/UiHost.h"
+#include "framework/SDialogManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
 #include "platform/engine/HeadlessHost.h"
@@ -135,7 +136,7 @@ std::string AppScenarioHost::Dump() {
     scene.wallClock = Platform::Engine::Clock().WallClock();
     scene.gameTime = Platform::Engine::Clock().time();
     if (hooks_.sceneName) scene.name = hooks_.sceneName();
-    if (hooks_.openDialogs) scene.dialogs = hooks_.openDialogs();
+    scene.dialogs = Master::SDialogManager::instance().openDialogNames();
     return StateDump::Make(scene, Platform::Engine::Prefs());
 }
 
