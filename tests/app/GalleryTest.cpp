@@ -173,6 +173,9 @@ TEST_F(GalleryTest, DialogOpensOnceAndTakesTapsAfterItsOpening) {
 
 TEST_F(GalleryTest, LanguageSwitchShowsEveryTextInTheChosenLanguage) {
     auto& prefs = Platform::Engine::Prefs();
+    // Before the first frame too, when the list has not laid out its buttons yet.
+    ASSERT_EQ(Play("tap Gallery/langList.fr\n").code, ScenarioRunner::kOk);
+    EXPECT_EQ(Master::LanguageMgr::curLanguageKey(), "fr");
     for (const auto& [code, name] : Master::LanguageMgr::supportTypes()) {
         ASSERT_EQ(Play("tap Gallery/langList." + code + "\n").code, ScenarioRunner::kOk);
         EXPECT_EQ(Master::LanguageMgr::curLanguageKey(), code);
