@@ -1,7 +1,10 @@
 #include "app/AppScenarioHost.h"
 
+#include <vector>
+
 #include "app/StateDump.h"
 #include "app/UiHost.h"
+#include "framework/SDialogManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
 #include "platform/engine/HeadlessHost.h"
@@ -45,6 +48,12 @@ std::optional<Platform::Vec2> AppScenarioHost::FindTarget(const std::string& sco
         why = "no child '" + path + "' in " + scope;
         return std::nullopt;
     }
+    // Lists lay out their items at the next frame: a tap before it must find them placed.
+    std::vector<Toolkit::GComponent*> parents;
+    for (Toolkit::GComponent* p = target->parent(); p != nullptr; p = p->parent())
+        parents.push_back(p);
+    for (auto it = parents.rbegin(); it != parents.rend(); ++it)
+        (*it)->EnsureBoundsCorrect();
     if (!Shown(*target)) {
         why = "'" + path + "' is not shown";
         return std::nullopt;
@@ -135,7 +144,7 @@ std::string AppScenarioHost::Dump() {
     scene.wallClock = Platform::Engine::Clock().WallClock();
     scene.gameTime = Platform::Engine::Clock().time();
     if (hooks_.sceneName) scene.name = hooks_.sceneName();
-    if (hooks_.openDialogs) scene.dialogs = hooks_.openDialogs();
+    scene.dialogs = Master::SDialogManager::instance().openDialogNames();
     return StateDump::Make(scene, Platform::Engine::Prefs());
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "app/ScenarioHost.h"
 #include "app/ScopeTable.h"
@@ -21,9 +20,8 @@ class UiHost;
 class AppScenarioHost final : public ScenarioHost {
   public:
     struct Hooks {
-        // The scene's name and the open dialogs (class names, bottom first) for dumps.
+        // The scene's name for dumps (their dialogs come from SDialogManager).
         std::function<std::string()> sceneName;
-        std::function<std::vector<std::string>()> openDialogs;
         // Saves as the app does when it goes to the background or quits.
         std::function<void()> save;
     };

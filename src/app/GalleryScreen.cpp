@@ -1,8 +1,13 @@
 #include "app/GalleryScreen.h"
 
 #include <algorithm>
+#include <string>
 
-#include "economy/records/LanguageConfig.h"
+#include "app/GalleryDialog.h"
+#include "framework/LanguageMgr.h"
+#include "framework/SDialogManager.h"
+#include "framework/STopUILayer.h"
+#include "framework/tw.h"
 #include "platform/engine/Log.h"
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GButton.h"
@@ -15,15 +20,14 @@
 #include "platform/toolkit/PackageError.h"
 #include "platform/toolkit/Transition.h"
 #include "platform/toolkit/UIPackage.h"
-#include "shell/JsonMeta.h"
 
 namespace App {
 namespace {
 
 constexpr const char* kPackage = "gallery";
-// Dialogs and toasts sit above the screen.
-constexpr int kDialogOrder = 100;
-constexpr int kToastOrder = 200;
+// The toast drops from here by kToastDrop as it fades in.
+constexpr float kToastTop = 40;
+constexpr float kToastDrop = 24;
 
 std::shared_ptr<Toolkit::GComponent> Make(std::string_view item) {
     auto object = std::dynamic_pointer_cast<Toolkit::GComponent>(
@@ -50,36 +54,17 @@ T& Child(Toolkit::GComponent& com, std::string_view path, T* (Toolkit::GObject::
 GalleryScreen::GalleryScreen(Toolkit::GRoot& stage) : stage_(stage) {
     Toolkit::UIPackage::AddPackage(kPackage);
     root_ = Make("Gallery");
-    toast_ = Make("Toast");
-    dialog_ = Make(kDialogName);
     root_->SetSize(stage_.width(), stage_.height());
     stage_.AddChild(root_);
-    toast_->SetVisible(false);
-    toast_->SetSortingOrder(kToastOrder);
-    toast_->SetX((stage_.width() - toast_->width()) / 2);
-    stage_.AddChild(toast_);
-    dialog_->SetSortingOrder(kDialogOrder);
-    dialog_->Center(&stage_);
-    for (auto* com : {root_.get(), toast_.get(), dialog_.get()})
-        Collect(*com);
     Wire();
-    Localize();
+    Master::LanguageMgr::AddObserver(root_.get());
+    ShowLanguage();
 }
 
 GalleryScreen::~GalleryScreen() {
     CloseDialog();
-    for (auto* com : {root_.get(), toast_.get(), dialog_.get()})
-        com->Dispose();
-}
-
-void GalleryScreen::Collect(Toolkit::GObject& object) {
-    const std::string text = object.text();
-    if (text.size() > 1 && text.front() == '@')
-        texts_.emplace_back(object.weak_from_this(), text.substr(1));
-    if (Toolkit::GComponent* com = object.asCom()) {
-        for (const auto& child : com->children())
-            Collect(*child);
-    }
+    if (auto toast = toast_.lock()) toast->Dispose();
+    root_->Dispose();
 }
 
 void GalleryScreen::Wire() {
@@ -153,8 +138,6 @@ void GalleryScreen::Wire() {
         .OnClick([this](Toolkit::EventContext&) { OpenDialog(); }, this);
     Child(r, "toastBtn", &Toolkit::GObject::asButton)
         .OnClick([this](Toolkit::EventContext&) { ShowToast("gallery_toast_text"); }, this);
-    Child(*dialog_, "closeBtn", &Toolkit::GObject::asButton)
-        .OnClick([this](Toolkit::EventContext&) { CloseDialog(); }, this);
 
     auto& list = Child(r, "itemList", &Toolkit::GObject::asList);
     list.SetItemRenderer([this](int index, Toolkit::GObject& item) { RenderItem(index, item); });
@@ -165,83 +148,67 @@ void GalleryScreen::RenderItem(int index, Toolkit::GObject& item) const {
     item.SetName("item" + std::to_string(index));
     auto* button = item.asButton();
     if (button == nullptr) return;
-    button->SetTitle(Text("gallery_item"));
-    if (auto* title = button->titleObject() ? button->titleObject()->asTextField() : nullptr) {
-        title->SetVar("index", std::to_string(index + 1)).FlushVars();
+    auto* title = button->titleObject() ? button->titleObject()->asTextField() : nullptr;
+    if (title == nullptr) return;
+    // A new item gets the key as its title and is shown in the current language at once;
+    // a reused one keeps its registration and only changes its number.
+    if (!Master::LanguageMgr::Instance().IsObserved(title)) {
+        button->SetTitle("gallery_item");
+        Master::LanguageMgr::AddObserver(button);
     }
-}
-
-std::string GalleryScreen::Text(std::string_view key) const {
-    const auto& dict = JsonMeta::languageConfig().dict;
-    auto it = dict.find(std::string(key));
-    if (it == dict.end()) return std::string(key);
-    const JsonData::LanguageItem& t = it->second;
-    const std::pair<const char*, const std::string*> byCode[] = {
-        {"en", &t.en}, {"fr", &t.fr}, {"de", &t.de}, {"es", &t.es},
-        {"pt", &t.pt}, {"ja", &t.ja}, {"ms", &t.ms}, {"in", &t.in}};
-    for (const auto& [code, text] : byCode) {
-        if (language_ == code && !text->empty()) return *text;
-    }
-    return t.en;
+    title->SetVar("index", std::to_string(index + 1)).FlushVars();
 }
 
 bool GalleryScreen::SetLanguage(std::string_view code) {
-    if (std::find(std::begin(kLanguages), std::end(kLanguages), code) == std::end(kLanguages)) {
+    if (!Master::LanguageMgr::IsSupported(code)) {
         Platform::Log::Warning("gallery: no language '" + std::string(code) + "'");
         return false;
     }
-    language_ = std::string(code);
-    Localize();
+    Master::LanguageMgr::SetCurLanguageKey(std::string(code));
+    ShowLanguage();
     return true;
 }
 
-void GalleryScreen::Localize() {
-    std::erase_if(texts_, [](const auto& entry) { return entry.first.expired(); });
-    for (const auto& [object, key] : texts_)
-        object.lock()->SetText(Text(key));
-    auto& input = Child(*root_, "nameInput", &Toolkit::GObject::asTextInput);
-    input.SetPrompt(Text("gallery_name_prompt"));
-    auto& list = Child(*root_, "itemList", &Toolkit::GObject::asList);
-    for (int i = 0; i < list.numChildren(); ++i)
-        RenderItem(list.ChildIndexToItemIndex(i), *list.GetChildAt(i));
+void GalleryScreen::ShowLanguage() {
+    std::string prompt;
+    Master::LanguageMgr::Instance().GetTextByKey("gallery_name_prompt", prompt);
+    Child(*root_, "nameInput", &Toolkit::GObject::asTextInput).SetPrompt(prompt);
+    const std::string& language = Master::LanguageMgr::curLanguageKey();
     auto& langs = Child(*root_, "langList", &Toolkit::GObject::asList);
     for (int i = 0; i < langs.numChildren(); ++i) {
-        if (langs.GetChildAt(i)->name() == language_) langs.SetSelectedIndex(i);
+        if (langs.GetChildAt(i)->name() == language) langs.SetSelectedIndex(i);
     }
-    if (!toastKey_.empty()) {
-        if (auto* msg = toast_->GetChild("msg")) msg->SetText(Text(toastKey_));
-    }
-}
-
-std::vector<std::string> GalleryScreen::openDialogs() const {
-    if (dialog_->parent() == nullptr) return {};
-    return {kDialogName};
-}
-
-Toolkit::GComponent* GalleryScreen::dialog(std::string_view className) const {
-    return className == kDialogName && dialog_->parent() != nullptr ? dialog_.get() : nullptr;
 }
 
 void GalleryScreen::OpenDialog() {
-    if (dialog_->parent() != nullptr) return;
-    stage_.AddChild(dialog_);
-    stage_.ShowModalLayer(dialog_.get());
+    Master::SDialogManager::instance().OpenDialog<GalleryDialog>();
 }
 
 void GalleryScreen::CloseDialog() {
-    if (dialog_->parent() == nullptr) return;
-    stage_.HideModalLayer();
-    dialog_->RemoveFromParent();
+    Master::SDialogManager::instance().CloseDialog<GalleryDialog>();
+}
+
+Toolkit::GComponent* GalleryScreen::toast() const {
+    return toast_.lock().get();
 }
 
 void GalleryScreen::ShowToast(std::string_view key) {
-    toastKey_ = std::string(key);
-    if (auto* msg = toast_->GetChild("msg")) msg->SetText(Text(key));
-    toast_->SetVisible(true);
-    if (Toolkit::Transition* show = toast_->GetTransition("show")) {
-        auto* toast = toast_.get();
-        show->Play([toast] { toast->SetVisible(false); });
-    }
+    if (auto old = toast_.lock()) old->Dispose();
+    auto toast = Make("Toast");
+    Toolkit::GComponent& layer = *Master::STopUILayer::instance().GetLayer(kToastLayer);
+    toast->SetXY((layer.width() - toast->width()) / 2, kToastTop);
+    toast->SetAlpha(0);
+    if (auto* msg = toast->GetChild("msg")) msg->SetText(key);
+    layer.AddChild(toast);
+    // On the stage, so it also follows a language switch while it shows.
+    Master::LanguageMgr::AddObserver(toast.get());
+    // The last step disposes the toast; its tweens die with it.
+    namespace tw = Master::tw;
+    tw::RunTween(*toast, tw::AlphaTo(kToastIn, 1));
+    tw::RunTween(*toast,
+                 tw::Sequence(tw::MoveBy(kToastIn, 0, kToastDrop, tw::Ease::OutBack),
+                              tw::Delay(kToastStay), tw::AlphaTo(kToastOut, 0), tw::RemoveSelf()));
+    toast_ = toast;
 }
 
 }  // namespace App

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace Toolkit {
 class GComponent;
@@ -15,13 +13,18 @@ class GRoot;
 namespace App {
 
 // The UI toolkit's gallery (mewvale --gallery): the component "ui://gallery/Gallery" on the
-// stage, with the behaviour its controls show off. Texts in the package name language keys
-// as "@key"; they are shown in the current language and follow the language switch.
+// stage, with the behaviour its controls show off. The package's texts are language keys
+// registered with LanguageMgr, so they follow its language; the dialog opens through
+// SDialogManager and the toast shows on the top layer.
 class GalleryScreen {
   public:
     static constexpr int kListItems = 50;
-    static constexpr const char* kDialogName = "GalleryDialog";
-    static constexpr const char* kLanguages[] = {"en", "fr", "de", "es", "pt", "ja", "ms", "in"};
+    // The top layer's sub-layer of the toast.
+    static constexpr const char* kToastLayer = "toast";
+    // The toast's fade in, stay and fade out, in seconds.
+    static constexpr float kToastIn = 0.2f;
+    static constexpr float kToastStay = 1.4f;
+    static constexpr float kToastOut = 0.4f;
 
     // Loads the package (throws Toolkit::PackageError) and shows the gallery on `stage`.
     explicit GalleryScreen(Toolkit::GRoot& stage);
@@ -30,34 +33,28 @@ class GalleryScreen {
     GalleryScreen& operator=(const GalleryScreen&) = delete;
 
     Toolkit::GComponent& root() { return *root_; }
-    const std::string& language() const { return language_; }
-    // One of kLanguages; others are ignored (false).
+    // Switches LanguageMgr's language; unsupported codes are refused (false).
     bool SetLanguage(std::string_view code);
-    // The text of a language key in the current language (the key itself when missing).
-    std::string Text(std::string_view key) const;
 
-    // Open dialogs, bottom first, by class name; the view of one by name or null.
-    std::vector<std::string> openDialogs() const;
-    Toolkit::GComponent* dialog(std::string_view className) const;
     void OpenDialog();
     void CloseDialog();
+    // Shows the text of a language key on the top layer for a moment; a newer toast
+    // replaces a shown one.
     void ShowToast(std::string_view key);
+    // The toast on the screen, or null.
+    Toolkit::GComponent* toast() const;
 
   private:
-    void Collect(Toolkit::GObject& object);
-    void Localize();
     void RenderItem(int index, Toolkit::GObject& item) const;
+    // What LanguageMgr does not reach: the input's prompt and the chosen language button.
+    void ShowLanguage();
     void Wire();
 
     Toolkit::GRoot& stage_;
     std::shared_ptr<Toolkit::GComponent> root_;
-    std::shared_ptr<Toolkit::GComponent> dialog_;
-    std::shared_ptr<Toolkit::GComponent> toast_;
-    std::string language_ = "en";
-    std::string toastKey_;
+    // Owned by the top layer, which disposes it at the end of its animation.
+    std::weak_ptr<Toolkit::GComponent> toast_;
     int clicks_ = 0;
-    // Objects whose text is a language key, with that key.
-    std::vector<std::pair<std::weak_ptr<Toolkit::GObject>, std::string>> texts_;
 };
 
 }  // namespace App

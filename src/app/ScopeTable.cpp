@@ -1,5 +1,7 @@
 #include "app/ScopeTable.h"
 
+#include "framework/SDialogManager.h"
+
 namespace App {
 
 void ScopeTable::Register(std::string name, Resolver resolver) {
@@ -16,8 +18,9 @@ Toolkit::GComponent* ScopeTable::Resolve(std::string_view scope, std::string& wh
         why = std::string(scope) + " is not shown";
         return nullptr;
     }
-    if (dialogs_) {
-        if (Toolkit::GComponent* dialog = dialogs_(scope)) return dialog;
+    // A closing dialog has left the manager: it takes no more taps.
+    if (Master::SDialog* dialog = Master::SDialogManager::instance().GetDialog(scope)) {
+        if (Toolkit::GComponent* content = dialog->contentPane()) return content;
     }
     std::string known;
     for (const auto& name : names())

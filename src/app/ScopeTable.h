@@ -13,17 +13,14 @@ class GComponent;
 namespace App {
 
 // The roots scenario targets start from: named screens ("Gallery"; the game adds "Main" and
-// "Loading") and, through the dialog lookup, the class names of open dialogs.
+// "Loading") and the class names of the dialogs SDialogManager has open (their content).
 class ScopeTable {
   public:
     using Resolver = std::function<Toolkit::GComponent*()>;
-    // The view of the open dialog of that class name, or null.
-    using DialogLookup = std::function<Toolkit::GComponent*(std::string_view className)>;
 
     // A later registration of the same name replaces the earlier one.
     void Register(std::string name, Resolver resolver);
     void Unregister(std::string_view name);
-    void SetDialogLookup(DialogLookup lookup) { dialogs_ = std::move(lookup); }
 
     // The root of `scope`, or null with the reason in `why`.
     Toolkit::GComponent* Resolve(std::string_view scope, std::string& why) const;
@@ -31,7 +28,6 @@ class ScopeTable {
 
   private:
     std::map<std::string, Resolver, std::less<>> scopes_;
-    DialogLookup dialogs_;
 };
 
 }  // namespace App

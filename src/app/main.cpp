@@ -88,16 +88,11 @@ class Screens {
         if (gallery) {
             gallery_ = std::make_unique<App::GalleryScreen>(ui.stage());
             scopes_.Register("Gallery", [this] { return &gallery_->root(); });
-            scopes_.SetDialogLookup(
-                [this](std::string_view name) { return gallery_->dialog(name); });
         }
     }
     const App::ScopeTable& scopes() const { return scopes_; }
     bool showsSomething() const { return gallery_ != nullptr; }
     std::string sceneName() const { return gallery_ ? "Gallery" : ""; }
-    std::vector<std::string> openDialogs() const {
-        return gallery_ ? gallery_->openDialogs() : std::vector<std::string>{};
-    }
 
   private:
     App::ScopeTable scopes_;
@@ -146,7 +141,6 @@ int RunHeadless(Master::World::Options options, std::optional<int64_t> clockStar
         if (script) {
             App::AppScenarioHost::Hooks hooks;
             hooks.sceneName = [&screens] { return screens.sceneName(); };
-            hooks.openDialogs = [&screens] { return screens.openDialogs(); };
             hooks.save = [] { Master::SDataManager::SaveAllAndFlush(); };
             App::AppScenarioHost scenario(host, ui, screens.scopes(), std::move(hooks));
             App::ScenarioRunner runner(scenario, run.shots, std::cout, std::cerr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/ISRemoveAbleContainer.h"
+#include "framework/LanguageMgr.h"
 #include "framework/SAudioManager.h"
 #include "framework/SDataManager.h"
 #include "framework/SDateManager.h"
@@ -39,7 +40,9 @@ STimer& FallbackTimer() {
 }
 }  // namespace
 
-SPlayer::SPlayer() { s_player = this; }
+SPlayer::SPlayer() {
+    s_player = this;
+}
 
 SPlayer::~SPlayer() {
     if (Platform::Engine::IsRunning()) {
@@ -56,7 +59,9 @@ SPlayer::~SPlayer() {
     if (s_player == this) s_player = nullptr;
 }
 
-STimer& SPlayer::timer() { return s_player ? s_player->_timer : FallbackTimer(); }
+STimer& SPlayer::timer() {
+    return s_player ? s_player->_timer : FallbackTimer();
+}
 
 void SPlayer::CheckInit() {
     if (_isInit) return;
@@ -69,6 +74,9 @@ void SPlayer::CheckInit() {
         Platform::TweenManager::Instance().SetCapacity(kTweenCapacity, kSequenceCapacity);
     }
     if (auto* stage = Toolkit::GRoot::instance()) stage->SetModalLayerColor(kModalLayerColor);
+    // The stored language and its font, before any screen shows a text.
+    LanguageMgr::InitLanguageKey();
+    LanguageMgr::RefreshDefaultFont();
 
     _dataManager = CreateDataManager();
     if (_dataManager && !_dataManager->isInit()) _dataManager->CheckInit();
@@ -89,8 +97,10 @@ void SPlayer::CheckInit() {
 
     OnInit();
     // Index loops: a presenter's hook may add presenters.
-    for (size_t i = 0; i < s_presenters.size(); ++i) s_presenters[i]->OnInit();
-    for (size_t i = 0; i < s_presenters.size(); ++i) s_presenters[i]->OnEnter();
+    for (size_t i = 0; i < s_presenters.size(); ++i)
+        s_presenters[i]->OnInit();
+    for (size_t i = 0; i < s_presenters.size(); ++i)
+        s_presenters[i]->OnEnter();
     _isInitAllPresenter = true;
 }
 
@@ -106,14 +116,16 @@ void SPlayer::Update() {
         }
     }
     if (_isInitAllPresenter) {
-        for (size_t i = 0; i < s_presenters.size(); ++i) s_presenters[i]->Update(dt);
+        for (size_t i = 0; i < s_presenters.size(); ++i)
+            s_presenters[i]->Update(dt);
     }
     if (_secondTickInterval >= 1.0f) {
         // At most one second per frame: a stall is worked off one second per frame.
         _secondTickInterval -= 1.0f;
         SDateManager::instance().OnSecondTick();
         if (_isInitAllPresenter) {
-            for (size_t i = 0; i < s_presenters.size(); ++i) s_presenters[i]->OnSecondTick();
+            for (size_t i = 0; i < s_presenters.size(); ++i)
+                s_presenters[i]->OnSecondTick();
         }
         s_listener.EmitEvent(EventType::OnSecondTick);
     }
@@ -124,13 +136,15 @@ void SPlayer::OnTimeUpdate(int64_t time) {
     s_curTime = time;
     int64_t offline = SDateManager::instance().offlineTime();
     if (offline >= kMinOfflineTick) {
-        for (size_t i = 0; i < s_presenters.size(); ++i) s_presenters[i]->OnOfflineTimeTick(offline);
+        for (size_t i = 0; i < s_presenters.size(); ++i)
+            s_presenters[i]->OnOfflineTimeTick(offline);
     }
 }
 
 void SPlayer::OnNewDay() {
     if (Util::IsLog) Util::LogInfoLine("Player:on new day:" + std::to_string(s_curTime));
-    for (size_t i = 0; i < s_presenters.size(); ++i) s_presenters[i]->OnNewDay();
+    for (size_t i = 0; i < s_presenters.size(); ++i)
+        s_presenters[i]->OnNewDay();
 }
 
 void SPlayer::OnGameInitFinish() {
@@ -138,9 +152,13 @@ void SPlayer::OnGameInitFinish() {
     s_listener.EmitEvent(EventType::OnGameInitFinish);
 }
 
-void SPlayer::RequestServerTime() { ResponseServerTime(Util::localTimeStamp()); }
+void SPlayer::RequestServerTime() {
+    ResponseServerTime(Util::localTimeStamp());
+}
 
-void SPlayer::ResponseServerTime(int64_t time) { SDateManager::instance().OnTimeResponse(time); }
+void SPlayer::ResponseServerTime(int64_t time) {
+    SDateManager::instance().OnTimeResponse(time);
+}
 
 void SPlayer::OnEnterForeground() {
     if (!_dataManager) return;
@@ -163,12 +181,14 @@ void SPlayer::AddUpdate(const void* id, std::function<void()> cb) {
 void SPlayer::RemoveUpdate(const void* id) {
     if (!s_player) return;
     auto& list = s_player->_updateCallback;
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& e) { return e.first == id; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [id](const auto& e) { return e.first == id; }),
+        list.end());
 }
 
 void SPlayer::RemoveAllListener(const void* objKey) {
-    for (auto* container : s_presenterListeners) container->Remove(objKey);
+    for (auto* container : s_presenterListeners)
+        container->Remove(objKey);
     s_listener.Remove(objKey);
 }
 

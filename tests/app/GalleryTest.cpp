@@ -10,25 +10,31 @@
 #include <vector>
 
 #include "app/AppScenarioHost.h"
+#include "app/GalleryDialog.h"
 #include "app/GalleryScreen.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "app/ScopeTable.h"
 #include "app/UiHost.h"
 #include "framework/Base64.h"
+#include "framework/LanguageMgr.h"
 #include "framework/SDataManager.h"
+#include "framework/SDialogManager.h"
+#include "framework/STopUILayer.h"
 #include "framework/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/SoftwareRenderer.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/toolkit/GButton.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GList.h"
 #include "platform/toolkit/GProgressBar.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/UIContext.h"
 #include "platform/toolkit/UIPackage.h"
-#include "shell/JsonMeta.h"
+#include "platform/tween/TweenManager.h"
 #include "shell/Player.h"
 #include "support/TestWorld.h"
 
@@ -41,6 +47,8 @@ class GalleryTest : public Mewvale::Testing::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
+        // Texts are checked in English unless a test switches: not the desktop's language.
+        Master::LanguageMgr::SetSysLanguageProvider([] { return std::string("en"); });
         Player::instance().CheckInit();
         headless_ = std::make_unique<Platform::HeadlessHost>(Master::World::frameLoop(),
                                                              *Master::World::virtualClock());
@@ -48,11 +56,9 @@ class GalleryTest : public Mewvale::Testing::TestWorld {
         ui_ = std::make_unique<App::UiHost>(*renderer_, resourceDir_);
         gallery_ = std::make_unique<App::GalleryScreen>(ui_->stage());
         scopes_.Register("Gallery", [this] { return &gallery_->root(); });
-        scopes_.SetDialogLookup([this](std::string_view name) { return gallery_->dialog(name); });
         headless_->SetInputSink(ui_.get());
         App::AppScenarioHost::Hooks hooks;
         hooks.sceneName = [] { return std::string("Gallery"); };
-        hooks.openDialogs = [this] { return gallery_->openDialogs(); };
         hooks.save = [] { Master::SDataManager::SaveAllAndFlush(); };
         host_ = std::make_unique<App::AppScenarioHost>(*headless_, *ui_, scopes_, hooks);
         shots_ = dataDir_ / "shots";
@@ -81,10 +87,20 @@ class GalleryTest : public Mewvale::Testing::TestWorld {
             r.dumps.push_back(nlohmann::json::parse(line));
         return r;
     }
-    std::string Shown(const char* path) {
-        auto* text = gallery_->root().GetChildByPath(path)->asTextField();
-        return text != nullptr ? text->displayText()
-                               : gallery_->root().GetChildByPath(path)->text();
+    // What the player reads: a text's display, or a button's title object.
+    static std::string ShownIn(Toolkit::GComponent& root, const std::string& path) {
+        Toolkit::GObject* object = root.GetChildByPath(path);
+        if (object == nullptr) return "<no " + path + ">";
+        if (auto* button = object->asButton(); button != nullptr && button->titleObject())
+            object = button->titleObject();
+        auto* text = object->asTextField();
+        return text != nullptr ? text->displayText() : object->text();
+    }
+    std::string Shown(const std::string& path) { return ShownIn(gallery_->root(), path); }
+    static std::string Text(const char* key) {
+        std::string text;
+        EXPECT_TRUE(Master::LanguageMgr::Instance().GetTextByKey(key, text)) << key;
+        return text;
     }
 
     std::unique_ptr<Platform::HeadlessHost> headless_;
@@ -103,6 +119,7 @@ TEST_F(GalleryTest, ScriptTapsPagesButtonsAndTheDialog) {
         "tap Gallery/pressBtn\n"
         "tap Gallery/pressBtn\n"
         "tap Gallery/dialogBtn\n"
+        "wait 0.5\n"  // the opening animation, after which the dialog takes taps
         "dump\n"
         "screenshot dialog\n"
         "tap GalleryDialog/closeBtn\n"
@@ -128,21 +145,84 @@ TEST_F(GalleryTest, ScriptTapsPagesButtonsAndTheDialog) {
     EXPECT_EQ(pixel(100, 640), (std::vector<int>{0xff, 0xf6, 0xe8}));  // dialog background
     auto corner = pixel(700, 1270);  // the page's background under the dimming
     EXPECT_LT(corner[0], 0xfc / 2 + 8);
+
+    // The closing animation ends with the dialog and its dimming off the stage.
+    ASSERT_EQ(Play("wait 0.5\n").code, ScenarioRunner::kOk);
+    EXPECT_FALSE(Master::SDialogManager::instance().hasAnyDialog());
+    EXPECT_EQ(ui_->stage().GetChild("GalleryDialog"), nullptr);
+    EXPECT_EQ(ui_->stage().GetChild("DialogModalLayer"), nullptr);
+}
+
+TEST_F(GalleryTest, DialogOpensOnceAndTakesTapsAfterItsOpening) {
+    auto r = Play(
+        "tap Gallery/tabControls\n"
+        "tap Gallery/dialogBtn\n"
+        "tap GalleryDialog/closeBtn\n"  // still opening: ignored
+        "dump\n"
+        "wait 0.5\n"
+        "tap Gallery/dialogBtn\n"  // under the dimming: ignored
+        "dump\n");
+    ASSERT_EQ(r.code, ScenarioRunner::kOk) << r.err;
+    ASSERT_EQ(r.dumps.size(), 2u);
+    for (const auto& dump : r.dumps)
+        EXPECT_EQ(dump["dialogs"], nlohmann::json::array({"GalleryDialog"}));
+    auto* dialog = Master::SDialogManager::instance().GetDialog<App::GalleryDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ShownIn(*dialog->contentPane(), "title"), Text("gallery_dialog_title"));
 }
 
 TEST_F(GalleryTest, LanguageSwitchShowsEveryTextInTheChosenLanguage) {
-    for (const char* code : App::GalleryScreen::kLanguages) {
-        ASSERT_EQ(Play(std::string("tap Gallery/langList.") + code + "\n").code,
-                  ScenarioRunner::kOk);
-        EXPECT_EQ(gallery_->language(), code);
-        EXPECT_EQ(Shown("title"), gallery_->Text("gallery_title"));
+    auto& prefs = Platform::Engine::Prefs();
+    // Before the first frame too, when the list has not laid out its buttons yet.
+    ASSERT_EQ(Play("tap Gallery/langList.fr\n").code, ScenarioRunner::kOk);
+    EXPECT_EQ(Master::LanguageMgr::curLanguageKey(), "fr");
+    for (const auto& [code, name] : Master::LanguageMgr::supportTypes()) {
+        ASSERT_EQ(Play("tap Gallery/langList." + code + "\n").code, ScenarioRunner::kOk);
+        EXPECT_EQ(Master::LanguageMgr::curLanguageKey(), code);
+        EXPECT_EQ(prefs.GetString(Master::LanguageMgr::SaveKey, ""), code);
+        EXPECT_EQ(Toolkit::UIContext::defaultFont(), code == "ja" ? "yuanrou_ja" : "Normal");
+        EXPECT_EQ(Shown("title"), Text("gallery_title")) << code;
+        EXPECT_EQ(Shown("tabBasics"), Text("gallery_tab_basics")) << code;
     }
     EXPECT_EQ(Shown("title"), "Galeri antarmuka");
-    ASSERT_EQ(Play("tap Gallery/langList.ja\n").code, ScenarioRunner::kOk);
+    // Selecting a tab keeps the translated titles of the tabs.
+    ASSERT_EQ(Play("tap Gallery/tabControls\n").code, ScenarioRunner::kOk);
+    EXPECT_EQ(Shown("tabControls"), "Kontrol");
+    EXPECT_EQ(Shown("tabBasics"), "Dasar");
+
+    ASSERT_EQ(Play("tap Gallery/langList.ja\ntap Gallery/tabList\n").code, ScenarioRunner::kOk);
     EXPECT_EQ(Shown("tabList"), "リスト");
-    EXPECT_EQ(Shown("itemList.item4.title"), "項目 5");
+    EXPECT_EQ(Shown("itemList.item4"), "項目 5");
+    EXPECT_EQ(Shown("itemList.item49"), "項目 50");
     // The greeting keeps its variables across the switch.
     EXPECT_EQ(Shown("greeting"), "こんにちはともだちさん、3匹の猫が待っています");
+    // Unknown codes change nothing.
+    EXPECT_FALSE(gallery_->SetLanguage("xx"));
+    EXPECT_EQ(Master::LanguageMgr::curLanguageKey(), "ja");
+}
+
+TEST_F(GalleryTest, ToastShowsOnTheTopLayerInTheLanguageAndGoesAway) {
+    const int tweensBefore = Platform::TweenManager::Instance().tweensInUse();
+    ASSERT_EQ(Play("tap Gallery/tabControls\ntap Gallery/toastBtn\ntap Gallery/toastBtn\n"
+                   "wait 0.5\n")
+                  .code,
+              ScenarioRunner::kOk);
+    Toolkit::GComponent* layer =
+        Master::STopUILayer::instance().GetLayer(App::GalleryScreen::kToastLayer);
+    ASSERT_EQ(layer->numChildren(), 1);  // the second toast replaced the first
+    Toolkit::GComponent* toast = gallery_->toast();
+    ASSERT_EQ(toast, layer->GetChildAt(0));
+    EXPECT_FLOAT_EQ(toast->alpha(), 1);
+    EXPECT_EQ(ShownIn(*toast, "msg"), Text("gallery_toast_text"));
+    ASSERT_EQ(Play("tap Gallery/langList.fr\n").code, ScenarioRunner::kOk);
+    EXPECT_EQ(ShownIn(*toast, "msg"), "Bonjour depuis la couche du dessus");
+
+    std::weak_ptr<Toolkit::GObject> shown = toast->weak_from_this();
+    ASSERT_EQ(Play("wait 3\n").code, ScenarioRunner::kOk);
+    EXPECT_EQ(gallery_->toast(), nullptr);
+    EXPECT_TRUE(shown.expired());
+    EXPECT_EQ(layer->numChildren(), 0);
+    EXPECT_EQ(Platform::TweenManager::Instance().tweensInUse(), tweensBefore);
 }
 
 TEST_F(GalleryTest, ListScrollsWhenDraggedAndProgressTweens) {
@@ -239,9 +319,9 @@ TEST(AppScenarioHostTest, KeyNames) {
         EXPECT_EQ(App::AppScenarioHost::KeyCode(c.name), c.code) << c.name;
 }
 
-// Every language key the package names has a text in every language, and the package and
-// its addresses pass the validator.
-TEST(GalleryPackageTest, ValidatesAndEveryTextKeyIsTranslated) {
+// Every text of the package is a language key with a text in every language, and the package
+// and its addresses pass the validator.
+TEST(GalleryPackageTest, ValidatesAndEveryTextIsATranslatedKey) {
     const std::filesystem::path resources = MEWVALE_RESOURCE_DIR;
     Toolkit::UIPackage::SetResourceRoot(resources);
     ASSERT_NO_THROW(Toolkit::UIPackage::AddPackage("gallery"));
@@ -253,13 +333,13 @@ TEST(GalleryPackageTest, ValidatesAndEveryTextKeyIsTranslated) {
     ASSERT_TRUE(pkg && lang);
     nlohmann::json package = nlohmann::json::parse(pkg);
     nlohmann::json dict = nlohmann::json::parse(lang)["dict"];
+    // The keys the code shows.
     std::set<std::string> keys{"gallery_name_prompt", "gallery_item", "gallery_toast_text"};
     std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
         if (j.is_object()) {
             for (const auto& [k, v] : j.items()) {
-                if ((k == "text" || k == "title") && v.is_string() &&
-                    v.get<std::string>().starts_with("@"))
-                    keys.insert(v.get<std::string>().substr(1));
+                if ((k == "text" || k == "title") && v.is_string() && !v.get<std::string>().empty())
+                    keys.insert(v.get<std::string>());
                 walk(v);
             }
         } else if (j.is_array()) {
@@ -271,7 +351,8 @@ TEST(GalleryPackageTest, ValidatesAndEveryTextKeyIsTranslated) {
     EXPECT_GT(keys.size(), 20u);
     for (const auto& key : keys) {
         ASSERT_TRUE(dict.contains(key)) << key;
-        for (const char* code : App::GalleryScreen::kLanguages) {
+        EXPECT_EQ(dict[key].value("textKey", ""), key);
+        for (const auto& [code, name] : Master::LanguageMgr::supportTypes()) {
             EXPECT_FALSE(dict[key].value(code, "").empty()) << key << " in " << code;
         }
     }

@@ -63,7 +63,9 @@ void GButton::SetSelected(bool selected) {
     if (selected == selected_) return;
     selected_ = selected;
     UpdateState();
-    UpdateTitle();
+    // Without a selected title the title object keeps what it shows: a localized text set
+    // on it directly must survive a change of selection.
+    if (!selectedTitle_.empty()) UpdateTitle();
     UpdateIcon();
     if (selected_ && relatedController_ != nullptr) {
         relatedController_->SetSelectedPage(relatedPage_);
@@ -81,7 +83,7 @@ void GButton::HandleControllerChanged(const Controller& controller) {
     if (&controller == relatedController_) {
         selected_ = controller.selectedPage() == relatedPage_;
         UpdateState();
-        UpdateTitle();
+        if (!selectedTitle_.empty()) UpdateTitle();
         UpdateIcon();
     }
 }

@@ -240,6 +240,17 @@ TEST_F(TouchTest, RadioButtonsFollowARelatedController) {
     tabs.SetSelectedPage("a");
     EXPECT_TRUE(buttons[0]->selected());
     EXPECT_FALSE(buttons[1]->selected());
+
+    // A text put on the title object itself (a translation) survives selection; a selected
+    // title still shows while selected.
+    buttons[0]->titleObject()->SetText("Onglet A");
+    buttons[1]->SetSelectedTitle("B!");
+    tabs.SetSelectedPage("b");
+    EXPECT_EQ(buttons[0]->titleObject()->text(), "Onglet A");
+    EXPECT_EQ(buttons[1]->titleObject()->text(), "B!");
+    buttons[0]->SetSelected(true);
+    EXPECT_EQ(buttons[0]->titleObject()->text(), "Onglet A");
+    EXPECT_EQ(buttons[1]->titleObject()->text(), buttons[1]->title());
 }
 
 TEST_F(TouchTest, KeysGoToTheFocusAndBubble) {
