@@ -20,7 +20,7 @@ class ISRemoveAbleContainer;
 // config registry, and turns frames into per-frame, per-second, new-day and offline-time
 // notifications for every presenter, in the order they were added.
 class SPlayer {
-public:
+  public:
     enum class EventType {
         OnGameInitFinish = 0,
         OnSecondTick = 1,
@@ -30,7 +30,7 @@ public:
     };
 
     class Listener : public SEventDispatch<EventType> {
-    public:
+      public:
         void OnGameInitFinish(const void* objKey, std::function<void()> cb) {
             Add(objKey, EventType::OnGameInitFinish, std::move(cb));
         }
@@ -100,12 +100,12 @@ public:
     // Forgets every static list and value (the world is torn down).
     static void ResetStatics();
 
-protected:
+  protected:
     virtual void OnInit() = 0;
     virtual std::unique_ptr<SDataManager> CreateDataManager() = 0;
     virtual std::unique_ptr<SJsonMeta> CreateJsonMeta() = 0;
 
-private:
+  private:
     static void AddPresenterBase(std::unique_ptr<SPresenter> presenter);
 
     std::vector<std::pair<const void*, std::function<void()>>> _updateCallback;

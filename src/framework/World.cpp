@@ -43,7 +43,8 @@ void World::Create(const Options& options) {
     if (g_state) throw std::logic_error("a world exists already");
     auto state = std::make_unique<State>();
     if (options.virtualClockStart) {
-        auto vc = std::make_unique<Platform::VirtualClock>(static_cast<double>(*options.virtualClockStart));
+        auto vc = std::make_unique<Platform::VirtualClock>(
+            static_cast<double>(*options.virtualClockStart));
         state->virtualClock = vc.get();
         state->clock = std::move(vc);
     } else {
@@ -74,7 +75,8 @@ void World::Create(const Options& options) {
 void World::Destroy() {
     if (!g_state) return;
     auto teardowns = std::move(g_state->teardowns);
-    for (auto it = teardowns.rbegin(); it != teardowns.rend(); ++it) (*it)();
+    for (auto it = teardowns.rbegin(); it != teardowns.rend(); ++it)
+        (*it)();
 
     SPlayer::ResetStatics();
     SDataManager::ResetStatics();
@@ -93,15 +95,25 @@ void World::Destroy() {
     g_state.reset();
 }
 
-bool World::Exists() { return g_state != nullptr; }
+bool World::Exists() {
+    return g_state != nullptr;
+}
 
 void World::AtDestroy(std::function<void()> teardown) {
     Require().teardowns.push_back(std::move(teardown));
 }
 
-Platform::EngineClock& World::clock() { return *Require().clock; }
-Platform::VirtualClock* World::virtualClock() { return Require().virtualClock; }
-Platform::FrameLoop& World::frameLoop() { return *Require().loop; }
-Platform::PrefsStore& World::prefs() { return *Require().prefs; }
+Platform::EngineClock& World::clock() {
+    return *Require().clock;
+}
+Platform::VirtualClock* World::virtualClock() {
+    return Require().virtualClock;
+}
+Platform::FrameLoop& World::frameLoop() {
+    return *Require().loop;
+}
+Platform::PrefsStore& World::prefs() {
+    return *Require().prefs;
+}
 
 }  // namespace Master

@@ -19,7 +19,7 @@ namespace Master {
 // scenario runner start each run from a fresh world; two worlds over the same data folder are
 // two launches of the app.
 class World {
-public:
+  public:
     struct Options {
         std::filesystem::path dataDir;
         std::filesystem::path resourceDir;

@@ -13,7 +13,7 @@ struct sqlite3_stmt;
 namespace Platform {
 
 class PrefsError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -21,7 +21,7 @@ public:
 // SQLite file. Writes between two flushes form one transaction; Flush commits it, so a process
 // killed at any moment leaves exactly what the last completed flush wrote.
 class PrefsStore {
-public:
+  public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
     // Opens or creates `dataDir`/prefs.sqlite3 (creating the folder). A file that is not a
@@ -60,7 +60,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     const std::optional<std::filesystem::path>& movedAsidePath() const { return movedAside_; }
 
-private:
+  private:
     enum class Stmt { Get, Set, Has, Delete, DeleteAll, Begin, Commit, Keys, Count };
 
     void OpenDatabase();

@@ -13,7 +13,6 @@
 #include "platform/engine/WindowHost.h"
 #include "support/VirtualDisplay.h"
 
-
 namespace {
 
 using Platform::InputEvent;
