@@ -12,6 +12,7 @@
 #include "framework/UiTestWorld.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/engine/Engine.h"
+#include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/GRoot.h"
@@ -21,6 +22,7 @@
 #include "shell/AudioConfig.h"
 #include "shell/Player.h"
 #include "ui/BigTips.h"
+#include "ui/CommonAnimMgr.h"
 #include "ui/RewardRefreshAnimation.h"
 
 namespace Mewvale::Testing {
@@ -239,6 +241,35 @@ TEST_F(RewardAnimationTest, AThirdToastCutsTheSecondShort) {
     Run(2.0);
     EXPECT_EQ(top().numChildren(), 0);
     EXPECT_TRUE(BigTips::bigTipsList().empty());
+}
+
+TEST_F(RewardAnimationTest, BannerSlidesInFromTheTopAndRemovesItself) {
+    const int before = stage_->numChildren();
+    GameUi::CommonAnimMgr::ShowBigTips(GameUi::CommonAnimMgr::BigTipsType_achieve,
+                                       "ui://main/ico_gold", "Level 7");
+    ASSERT_EQ(stage_->numChildren(), before + 1);
+    Toolkit::GComponent* banner = nullptr;
+    for (int i = 0; i < stage_->numChildren(); ++i) {
+        auto* com = stage_->GetChildAt(i)->asCom();
+        if (com && com->GetController("type")) banner = com;
+    }
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->text(), "Level 7");
+    EXPECT_EQ(banner->GetController("type")->selectedPage(), "achieve");
+    EXPECT_LT(banner->y(), 0) << "it starts above the top edge";
+    auto watched = banner->weak_from_this();
+    Run(0.55);
+    EXPECT_NEAR(banner->y(), 10, 1.0f);
+    Run(0.7);
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(stage_->numChildren(), before);
+}
+
+TEST_F(RewardAnimationTest, BannerOfAnUnknownKindIsDroppedWithAnError) {
+    const int before = stage_->numChildren();
+    GameUi::CommonAnimMgr::ShowBigTips("trophy", "", "x");
+    EXPECT_EQ(stage_->numChildren(), before);
+    EXPECT_FALSE(LogLines(Platform::Log::Level::Error).empty());
 }
 
 }  // namespace
