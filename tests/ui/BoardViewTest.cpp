@@ -286,3 +286,83 @@ TEST_F(BoardViewTest, RemovingTheBoardEndsItsSubscriptions) {
 }
 
 }  // namespace
+
+namespace {
+
+using Mewvale::Testing::BoardTestWorld;
+
+class BoardNodeTest : public BoardTestWorld {
+  protected:
+    static void SetNest(int id, const char* type, int catId) {
+        auto& n = Player::nest().GetNestSaveData(id);
+        n.isUnlock = true;
+        n.type = type;
+        n.catId = catId;
+    }
+};
+
+TEST_F(BoardNodeTest, TapsOpenTheDialogOfWhatTheNestHolds) {
+    const struct {
+        const char* name;
+        int nest;
+        std::vector<std::string> dialogs;
+    } cases[] = {
+        {"plus sign", 3, {"BuyNest1"}},
+        {"gift box", 1, {"FreeUpgrade1"}},
+        {"cat", 0, {}},
+        {"empty", 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open({4, 0, 0});
+        SetNest(1, "box", 2);
+        Player::gameListener().EmitEvent(GameEventType::RefreshNestNow, {std::any(1)});
+        ASSERT_EQ(Node(1).type(), "box");
+        Tap(Node(c.nest));
+        EXPECT_EQ(scene_->dialogs, c.dialogs);
+        root_->Dispose();
+    }
+}
+
+TEST_F(BoardNodeTest, AQuickBoughtCatFliesInFromTheButton) {
+    Open({0, 0});
+    SetNest(1, "cat", 6);
+    Player::gameListener().EmitEvent(GameEventType::ShowQuickBuyEffect, {std::any(1), std::any(6)});
+    EXPECT_TRUE(Node(1).IsLockDrag);
+    EXPECT_FALSE(Node(1).iconLoader()->visible());
+    ASSERT_EQ(Node(1).transientCount(), 1);
+    EXPECT_EQ(Node(0).transientCount(), 0) << "only the matching nest reacts";
+    RunSeconds(0.7);
+    EXPECT_EQ(Node(1).transientCount(), 0);
+    EXPECT_TRUE(Node(1).iconLoader()->visible());
+    EXPECT_EQ(Node(1).CatId, 6);
+    EXPECT_EQ(Node(1).type(), "cat");
+}
+
+TEST_F(BoardNodeTest, AnUnlockedNestOpensItsDialogThenPlaysTheUnlockEffect) {
+    Open({3, 0});
+    ASSERT_TRUE(Node(2).visible());
+    SetNest(2, "empty", -1);
+    Player::nest().Add2LockList(2);
+    Player::gameListener().EmitEvent(GameEventType::OnNestUnlock, {std::any(2)});
+    EXPECT_EQ(scene_->dialogs, std::vector<std::string>{"ObtainNest2"});
+    EXPECT_EQ(Node(2).content()->GetController("unlockTips")->selectedPage(), "show");
+    EXPECT_EQ(Node(2).content()->GetController("type")->selectedPage(), "empty");
+    EXPECT_TRUE(Node(3).visible()) << "the next nest shows its plus sign";
+    RunSeconds(2.0);
+    EXPECT_EQ(Node(2).content()->GetController("unlockTips")->selectedPage(), "hide");
+    EXPECT_FALSE(Player::nest().IsInLockList(2));
+}
+
+TEST_F(BoardNodeTest, TheAppearEffectLocksTheCatAndGrowsItsImage) {
+    Open({3});
+    Node(0).RefreshInfo(true);
+    EXPECT_TRUE(Node(0).IsLockDrag);
+    EXPECT_FLOAT_EQ(Node(0).lockDragTime, 0.5f);
+    EXPECT_FLOAT_EQ(Node(0).iconLoader()->scaleX(), 0.0f);
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(Node(0).iconLoader()->scaleX(), 1.0f);
+    EXPECT_FALSE(Node(0).IsLockDrag);
+}
+
+}  // namespace
