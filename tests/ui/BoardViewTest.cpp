@@ -366,3 +366,36 @@ TEST_F(BoardNodeTest, TheAppearEffectLocksTheCatAndGrowsItsImage) {
 }
 
 }  // namespace
+
+namespace {
+
+using Mewvale::Testing::BoardTestWorld;
+
+class BoardMergeFollowUpTest : public BoardTestWorld {};
+
+TEST_F(BoardMergeFollowUpTest, AMergeThatReachesANewLevelOpensItsUnlockDialog) {
+    const struct {
+        const char* name;
+        int maxUnlocked;
+        std::vector<std::string> dialogs;
+    } cases[] = {
+        {"new level", 3, {"UnlockCat4"}},
+        {"known level", 9, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open({3, 3});
+        Player::cat().SetMaxUnlockCatId(c.maxUnlocked);
+        DragTo(0, 1);
+        ASSERT_EQ(Level(1), 4);
+        // A merge may also unlock a nest; only the cat dialogs matter here.
+        std::vector<std::string> catDialogs;
+        for (const auto& d : scene_->dialogs)
+            if (d.rfind("ObtainNest", 0) != 0) catDialogs.push_back(d);
+        EXPECT_EQ(catDialogs, c.dialogs);
+        RunSeconds(1.0);
+        root_->Dispose();
+    }
+}
+
+}  // namespace
