@@ -1,0 +1,134 @@
+#pragma once
+
+#include <any>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/CatPresenter.h"
+#include "economy/NestPresenter.h"
+#include "economy/RewardPresenter.h"
+#include "economy/records/NestDataItem.h"
+#include "framework/RandomSource.h"
+#include "framework/RandomUtil.h"
+#include "framework/UiTestWorld.h"
+#include "platform/toolkit/GComponent.h"
+#include "platform/toolkit/GRoot.h"
+#include "platform/toolkit/UIPackage.h"
+#include "shell/Player.h"
+#include "ui/BoardScene.h"
+#include "ui/MergeLayer.h"
+#include "ui/NestNode.h"
+
+namespace Mewvale::Testing {
+
+// Every draw takes the lowest value: production starts at once.
+class LowestRandom final : public Master::RandomSource {
+  public:
+    int Range(int min, int) override { return min; }
+    float FromTo(float min, float) override { return min; }
+};
+
+// The main scene as the board sees it, built from the game's package, recording dialogs.
+class FakeBoardScene final : public GameUi::BoardScene {
+  public:
+    explicit FakeBoardScene(Toolkit::GComponent& scene) : scene_(scene) {}
+    Toolkit::GObject* recycleArea() override { return scene_.GetChild("recycleArea"); }
+    Toolkit::GObject* quickBuyButton() override { return scene_.GetChild("quickBuyBtn"); }
+    void OpenObtainNestDialog(int nestId, Closed onClosed) override {
+        dialogs.push_back("ObtainNest" + std::to_string(nestId));
+        if (onClosed) onClosed();
+    }
+    void OpenUnlockCatDialog(int catId, Closed) override {
+        dialogs.push_back("UnlockCat" + std::to_string(catId));
+    }
+    void OpenGuideDialog(int id) override { dialogs.push_back("Guide" + std::to_string(id)); }
+    void OpenEvaluateDialog(int t) override { dialogs.push_back("Evaluate" + std::to_string(t)); }
+    void OpenMergeCashDialog(int catId) override {
+        dialogs.push_back("MergeCash" + std::to_string(catId));
+    }
+    void OpenBuyNestDialog(int way) override { dialogs.push_back("BuyNest" + std::to_string(way)); }
+    void OpenFreeUpgradeDialog(int nestId, int, Closed) override {
+        dialogs.push_back("FreeUpgrade" + std::to_string(nestId));
+    }
+    void OpenSwChipDialog(int prizeId) override {
+        dialogs.push_back("SwChip" + std::to_string(prizeId));
+    }
+    void ReportClick(int index) override { clicks.push_back(index); }
+
+    std::vector<std::string> dialogs;
+    std::vector<int> clicks;
+
+  private:
+    Toolkit::GComponent& scene_;
+};
+
+// A started player, the game's packages and the main scene on a 720 x 1280 stage with its
+// board bound and initialised.
+class BoardTestWorld : public UiTestWorld {
+  protected:
+    void SetUp() override {
+        UiTestWorld::SetUp();
+        Player::instance().CheckInit();
+        RunSeconds(1.1);
+        Master::RandomUtil::SetSource(std::make_unique<LowestRandom>());
+        stage_->SetScreenSize(720, 1280);
+        Toolkit::UIPackage::SetResourceRoot(resourceDir_);
+        for (const char* name : {"common", "cat", "effect", "main"})
+            Toolkit::UIPackage::AddPackage(name);
+        GameUi::MergeLayer::BindResources();
+    }
+
+    void TearDown() override {
+        scene_.reset();
+        UiTestWorld::TearDown();
+    }
+
+    // Unlocks nests 0..count-1 with the given levels (0 = empty), then builds the scene.
+    void Open(const std::vector<int>& levels) {
+        auto& nest = Player::nest();
+        for (int id = 0; id < static_cast<int>(levels.size()); ++id) {
+            auto& n = nest.GetNestSaveData(id);
+            n.isUnlock = true;
+            const int level = levels[static_cast<size_t>(id)];
+            n.type = level > 0 ? "cat" : "empty";
+            n.catId = level > 0 ? level : -1;
+        }
+        for (int id = static_cast<int>(levels.size()); id < 25; ++id)
+            nest.GetNestSaveData(id).isUnlock = false;
+        auto object = Toolkit::UIPackage::CreateObjectFromURL("ui://main/MainScene");
+        root_ = std::dynamic_pointer_cast<Toolkit::GComponent>(object);
+        ASSERT_TRUE(root_);
+        stage_->AddChild(root_);
+        layer_ = dynamic_cast<GameUi::MergeLayer*>(root_->GetChild("mergeLayer"));
+        ASSERT_NE(layer_, nullptr);
+        scene_ = std::make_unique<FakeBoardScene>(*root_);
+        layer_->Init(scene_.get());
+        RunFrame(0.016);
+    }
+
+    GameUi::NestNode& Node(int id) { return *layer_->GetNestNode(id); }
+    static int Level(int id) {
+        const auto& n = Player::nest().GetNestSaveData(id);
+        return n.type == "cat" ? n.catId : 0;
+    }
+    Platform::Vec2 Centre(const Toolkit::GObject& o) const {
+        return o.LocalToGlobal({o.width() / 2, o.height() / 2});
+    }
+    // Presses the nest, moves the finger to `to` (stage) and lifts it there.
+    void Drag(int from, Platform::Vec2 to) {
+        const Platform::Vec2 start = Centre(Node(from));
+        stage_->TouchBegin(0, start);
+        stage_->TouchMove(0, {(start.x + to.x) / 2, (start.y + to.y) / 2});
+        stage_->TouchMove(0, to);
+        stage_->TouchEnd(0, to);
+    }
+    void DragTo(int from, int to) { Drag(from, Centre(Node(to))); }
+
+    std::shared_ptr<Toolkit::GComponent> root_;
+    GameUi::MergeLayer* layer_ = nullptr;
+    std::unique_ptr<FakeBoardScene> scene_;
+};
+
+}  // namespace Mewvale::Testing
