@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace Mewvale::Scenarios {
+
+// One launch of the real game binary, headless, playing a script over a data folder.
+class GameLaunch {
+  public:
+    struct Options {
+        std::filesystem::path dataDir;
+        std::filesystem::path script;
+        int64_t clock = 0;
+        uint64_t seed = 1;
+        // Where the child's output goes (stdout.txt, stderr.txt).
+        std::filesystem::path workDir;
+    };
+
+    struct Result {
+        // The exit code, or -1 when the process did not end by itself.
+        int exitCode = -1;
+        std::string out;
+        std::string err;
+        // Every `dump` line of stdout, in order.
+        std::vector<nlohmann::json> dumps;
+    };
+
+    static Result Run(const Options& options);
+
+    // The JSON lines of a stdout text; a line that is not JSON makes `bad` non-empty.
+    static std::vector<nlohmann::json> ParseDumps(const std::string& out, std::string& bad);
+};
+
+}  // namespace Mewvale::Scenarios

@@ -1,0 +1,132 @@
+#include "scenarios/ScenarioTest.h"
+
+#include <fstream>
+#include <random>
+
+#include "economy/BigInt.h"
+#include "economy/GamePresenter.h"
+#include "framework/SDataManager.h"
+#include "framework/World.h"
+#include "platform/engine/Log.h"
+#include "platform/prefs/PrefsStore.h"
+#include "shell/Player.h"
+
+namespace Mewvale::Scenarios {
+
+void ScenarioTest::SetUp() {
+    std::random_device rd;
+    root_ = std::filesystem::temp_directory_path() /
+            ("mewvale-scenario-" + std::to_string(rd()) + std::to_string(rd()));
+    dataDir_ = root_ / "data";
+    workDir_ = root_ / "work";
+    std::filesystem::create_directories(dataDir_);
+    std::filesystem::create_directories(workDir_);
+}
+
+void ScenarioTest::TearDown() {
+    std::error_code ec;
+    // A failing scenario keeps its folder for a look at the save and the logs.
+    if (!HasFailure()) std::filesystem::remove_all(root_, ec);
+}
+
+GameLaunch::Result ScenarioTest::Launch(const std::string& script, int64_t clock, uint64_t seed) {
+    ++launches_;
+    auto file = workDir_ / ("launch" + std::to_string(launches_) + ".txt");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << script;
+    }
+    GameLaunch::Options options;
+    options.dataDir = dataDir_;
+    options.script = file;
+    options.clock = clock;
+    options.seed = seed;
+    options.workDir = workDir_ / ("launch" + std::to_string(launches_));
+    return GameLaunch::Run(options);
+}
+
+GameLaunch::Result ScenarioTest::LaunchFile(const std::string& name, int64_t clock, uint64_t seed) {
+    std::ifstream in(std::filesystem::path(MEWVALE_SCENARIO_SCRIPTS) / name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "no script " << name;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Launch(text, clock, seed);
+}
+
+void ScenarioTest::SeedPlayedGame(const std::function<void()>& change, int64_t clock) {
+    auto oldSink = Platform::Log::SetSink([](Platform::Log::Level, std::string_view) {});
+    Master::World::Options options;
+    options.dataDir = dataDir_;
+    options.resourceDir = MEWVALE_RESOURCE_DIR;
+    options.virtualClockStart = clock;
+    options.seed = 99;
+    Master::World::Create(options);
+    Player::instance().CheckInit();
+    Player::game().guideId(1007);
+    if (change) change();
+    auto& prefs = Master::World::prefs();
+    prefs.SetInt("start_page_enterGameCount", 1);
+    prefs.SetInt("start_page_enterAgree", 1);
+    Master::SDataManager::SaveAllAndFlush();
+    prefs.Flush();
+    Master::World::Destroy();
+    Platform::Log::SetSink(oldSink);
+}
+
+const nlohmann::json& GameRecord(const nlohmann::json& dump) {
+    static const nlohmann::json kNone = nlohmann::json::object();
+    auto records = dump.find("records");
+    if (records == dump.end()) return kNone;
+    auto game = records->find("Mewvale_GameData");
+    return game == records->end() ? kNone : *game;
+}
+
+const nlohmann::json& NestRecord(const nlohmann::json& dump, int nestId) {
+    static const nlohmann::json kNone = nlohmann::json::object();
+    const auto& game = GameRecord(dump);
+    auto nests = game.find("nestDict");
+    if (nests == game.end()) return kNone;
+    auto nest = nests->find(std::to_string(nestId));
+    return nest == nests->end() ? kNone : *nest;
+}
+
+std::string NestText(const nlohmann::json& dump, int nestId) {
+    const auto& nest = NestRecord(dump, nestId);
+    if (!nest.contains("type")) return "missing";
+    std::string type = nest["type"].get<std::string>();
+    std::string text = nest.value("isUnlock", false) ? type : "locked:" + type;
+    if (type == "cat" || type == "box") text += ":" + std::to_string(nest["catId"].get<int>());
+    return text;
+}
+
+bool DialogOpen(const nlohmann::json& dump, const std::string& name) {
+    auto dialogs = dump.find("dialogs");
+    if (dialogs == dump.end()) return false;
+    for (const auto& d : *dialogs) {
+        if (d == name) return true;
+    }
+    return false;
+}
+
+int CompareGold(const std::string& a, const std::string& b) {
+    BigInt x = BigInt::Parse(a);
+    BigInt y = BigInt::Parse(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+std::string GoldSum(const std::string& a, const std::string& b) {
+    return (BigInt::Parse(a) + BigInt::Parse(b)).ToString();
+}
+
+std::string GoldDifference(const std::string& a, const std::string& b) {
+    return (BigInt::Parse(a) - BigInt::Parse(b)).ToString();
+}
+
+std::string Describe(const GameLaunch::Result& run) {
+    constexpr size_t kTail = 3000;
+    std::string tail =
+        run.err.size() > kTail ? "..." + run.err.substr(run.err.size() - kTail) : run.err;
+    return "exit code " + std::to_string(run.exitCode) + ", " + std::to_string(run.dumps.size()) +
+           " dumps; stderr:\n" + tail;
+}
+
+}  // namespace Mewvale::Scenarios

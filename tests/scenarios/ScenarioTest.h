@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "scenarios/GameLaunch.h"
+
+namespace Mewvale::Scenarios {
+
+// Whole-process scenarios: each test owns a data folder; every Launch is one start of the
+// real game over it, so a second Launch is a relaunch and a later clock is time away.
+class ScenarioTest : public ::testing::Test {
+  protected:
+    // 2026-03-10 12:00:00 UTC.
+    static constexpr int64_t kClock = 1773144000;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Plays the script text (one command per line).
+    GameLaunch::Result Launch(const std::string& script, int64_t clock = kClock, uint64_t seed = 1);
+    // Plays a script of tests/scenarios/scripts.
+    GameLaunch::Result LaunchFile(const std::string& name, int64_t clock = kClock,
+                                  uint64_t seed = 1);
+
+    // Writes a save before the first launch through the game's own model and save store, as
+    // if the player had already played: the guide done, the loading screen agreed to and
+    // seen once. `change` runs on the started model.
+    void SeedPlayedGame(const std::function<void()>& change, int64_t clock = kClock);
+
+    std::filesystem::path dataDir_;
+    std::filesystem::path workDir_;
+
+  private:
+    std::filesystem::path root_;
+    int launches_ = 0;
+};
+
+// Parts of a dump.
+const nlohmann::json& GameRecord(const nlohmann::json& dump);
+const nlohmann::json& NestRecord(const nlohmann::json& dump, int nestId);
+// The nest's kind and level as "cat:3", "empty", "box:2".
+std::string NestText(const nlohmann::json& dump, int nestId);
+bool DialogOpen(const nlohmann::json& dump, const std::string& name);
+// Gold as a decimal text compared by value: -1, 0, 1.
+int CompareGold(const std::string& a, const std::string& b);
+std::string GoldSum(const std::string& a, const std::string& b);
+std::string GoldDifference(const std::string& a, const std::string& b);
+
+// The gtest message of a launch: its code and the end of its stderr.
+std::string Describe(const GameLaunch::Result& run);
+
+}  // namespace Mewvale::Scenarios
