@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/Rect.h"
+#include "framework/SDialog.h"
+#include "framework/STimer.h"
+#include "platform/engine/RenderTypes.h"
+
+namespace Toolkit {
+class GComponent;
+class GMovieClip;
+class GObject;
+}  // namespace Toolkit
+
+namespace GameUi {
+class MergeLayer;
+}
+
+namespace Dialogs {
+
+// The step-by-step guide for new players: a transparent full-screen dialog that frames one
+// element, points a finger at it and shows a tip, while the game under it stays playable so
+// the player can use the element itself. Argument: the step id (0 starts at the first step).
+class GuideDialog : public Master::SDialog {
+  public:
+    static constexpr const char* Tag = "Guide";
+    static constexpr const char* PkgName = "main";
+    static constexpr const char* kResName = "指引页面";
+
+    static constexpr int kFirstMerge = 1001;
+    static constexpr int kClaimUnlockReward = 1002;
+    static constexpr int kFreeCat = 1003;
+    static constexpr int kQuickBuy = 1004;
+    static constexpr int kOpenAchievements = 1005;
+    static constexpr int kClaimAchievement = 1006;
+    static constexpr int kClosingMessage = 1007;
+
+    // Before a step shows, before the closing message takes a touch, and between steps.
+    static constexpr float kStepDelay = 1.0f;
+    static constexpr float kTipDelay = 0.2f;
+    static constexpr float kTipFade = 0.2f;
+    static constexpr float kTipGap = 50.0f;
+
+    GuideDialog() = default;
+    ~GuideDialog() override;
+
+    // The step on show (0 before the first one appears).
+    int guideId() const { return _guideId; }
+    int initGuideId() const { return _initGuideId; }
+    bool allowTouchToNextGuide() const { return _allowTouchToNextGuide; }
+    // While a step waits for the player, touches go through to the game.
+    bool passesTouches() const;
+
+    Toolkit::GObject* maskLayer() const { return _maskLayer; }
+    Toolkit::GObject* maskSprite() const { return _maskSprite; }
+    Toolkit::GMovieClip* finger() const { return _finger; }
+    Toolkit::GComponent* tips() const { return _tips; }
+
+    void Advance(float dt) override;
+
+  protected:
+    void InitData(const Args& args) override;
+    float modalLayerAlpha() const override { return 0; }
+    void DoShowAnimation() override;
+    void DoHideAnimation() override;
+    void OnClose() override;
+    void OnInit() override;
+    void OnEnter() override;
+    void OnExit() override;
+    void InitTouchListener() override;
+
+    // What the steps point at. The game finds them in the main scene and its open dialogs.
+    virtual GameUi::MergeLayer* FindMergeLayer() const;
+    virtual Toolkit::GObject* FindTarget(int step) const;
+
+  private:
+    void ShowGuide(int guideId);
+    void SetUpFirstMerge(GameUi::MergeLayer& board);
+    void WaitForTap(Toolkit::GObject& target);
+    void ReleaseTarget();
+    void ClickToNextGuide();
+    void OnMergeFinish();
+    void ShowTips(float elementHeight);
+    void StartFingerLoop(Platform::Vec2 from, Platform::Vec2 to);
+    void HideStep();
+    void SetPassTouches(bool pass);
+    Master::Rect ElementRect(const Toolkit::GObject& target) const;
+    void PlaceInMaskLayer(Toolkit::GObject& obj, Platform::Vec2 contentPoint);
+
+    int _guideId = 0;
+    int _initGuideId = 0;
+    Master::STimer _timer;
+    bool _allowTouchToNextGuide = false;
+    // Made untouchable for one frame after a tap, so the tap still reaches the element.
+    bool _swallowNextFrame = false;
+
+    Toolkit::GObject* _maskLayer = nullptr;
+    Toolkit::GObject* _maskSprite = nullptr;
+    Toolkit::GMovieClip* _finger = nullptr;
+    Toolkit::GComponent* _tips = nullptr;
+
+    std::weak_ptr<Toolkit::GObject> _target;
+    Platform::Vec2 _frameCentre{};
+    // The touch on the target that may become its tap.
+    int _tapTouchId = -1;
+    Platform::Vec2 _tapDown{};
+    bool _tapMoved = false;
+};
+
+}  // namespace Dialogs
