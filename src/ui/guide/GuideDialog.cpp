@@ -14,9 +14,14 @@
 #include "platform/toolkit/GMovieClip.h"
 #include "platform/toolkit/UIContext.h"
 #include "sdk/GameStatisticsHelper.h"
+#include "framework/SDialogManager.h"
 #include "shell/Player.h"
+#include "ui/CdCatBtn.h"
+#include "ui/MainSceneUi.h"
 #include "ui/MergeLayer.h"
 #include "ui/NestNode.h"
+#include "ui/QuickBuyBtn.h"
+#include "ui/dialogs/UnlockCatDialog.h"
 
 namespace Dialogs {
 
@@ -165,15 +170,30 @@ void GuideDialog::OnExit() {
 }
 
 GameUi::MergeLayer* GuideDialog::FindMergeLayer() const {
-    return nullptr;
+    auto* scene = GameUi::MainSceneUi::instance();
+    return scene ? scene->mergeLayer() : nullptr;
 }
 
 Toolkit::GObject* GuideDialog::FindTarget(int step) const {
-    if (step == kFirstMerge) {
-        auto* board = FindMergeLayer();
-        return board ? board->GetNestNode(0) : nullptr;
+    auto* scene = GameUi::MainSceneUi::instance();
+    switch (step) {
+        case kFirstMerge: {
+            auto* board = FindMergeLayer();
+            return board ? board->GetNestNode(0) : nullptr;
+        }
+        case kClaimUnlockReward: {
+            auto* unlock = Master::SDialogManager::instance().GetDialog<UnlockCatDialog>();
+            return unlock ? unlock->claimBtn() : nullptr;
+        }
+        case kFreeCat:
+            return scene ? scene->cdCatBtn() : nullptr;
+        case kQuickBuy:
+            return scene ? scene->quickBuyBtn() : nullptr;
+        case kOpenAchievements:
+            return scene ? scene->achieveBtn() : nullptr;
+        default:
+            return nullptr;
     }
-    return nullptr;
 }
 
 void GuideDialog::SetPassTouches(bool pass) {
