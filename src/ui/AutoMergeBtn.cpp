@@ -1,0 +1,7 @@
+#include "ui/AutoMergeBtn.h"
+
+namespace GameUi {
+
+AutoMergeBtn::~AutoMergeBtn() = default;
+
+}  // namespace GameUi

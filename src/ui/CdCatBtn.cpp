@@ -1,0 +1,7 @@
+#include "ui/CdCatBtn.h"
+
+namespace GameUi {
+
+CdCatBtn::~CdCatBtn() = default;
+
+}  // namespace GameUi

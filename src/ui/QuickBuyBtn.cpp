@@ -1,0 +1,7 @@
+#include "ui/QuickBuyBtn.h"
+
+namespace GameUi {
+
+QuickBuyBtn::~QuickBuyBtn() = default;
+
+}  // namespace GameUi

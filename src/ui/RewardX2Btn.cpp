@@ -1,0 +1,7 @@
+#include "ui/RewardX2Btn.h"
+
+namespace GameUi {
+
+RewardX2Btn::~RewardX2Btn() = default;
+
+}  // namespace GameUi
