@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace Platform {
+
+// Lets the game end the app as the player would by closing it. The host that runs the app
+// installs the way to do it (the window host's quit request) and removes it when it stops.
+class Application {
+  public:
+    using QuitHandler = std::function<void()>;
+
+    static void SetQuitHandler(QuitHandler handler);
+    // Asks the host to quit (it saves on its way out); nothing when no host listens.
+    static void Quit();
+};
+
+}  // namespace Platform
