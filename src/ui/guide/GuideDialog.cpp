@@ -5,16 +5,18 @@
 #include <string>
 
 #include "economy/GamePresenter.h"
+#include "features/achievements/AchievementDialog.h"
 #include "framework/LogValue.h"
+#include "framework/SDialogManager.h"
 #include "framework/Util.h"
 #include "framework/tw.h"
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GGraph.h"
+#include "platform/toolkit/GList.h"
 #include "platform/toolkit/GMovieClip.h"
 #include "platform/toolkit/UIContext.h"
 #include "sdk/GameStatisticsHelper.h"
-#include "framework/SDialogManager.h"
 #include "shell/Player.h"
 #include "ui/CdCatBtn.h"
 #include "ui/MainSceneUi.h"
@@ -191,6 +193,17 @@ Toolkit::GObject* GuideDialog::FindTarget(int step) const {
             return scene ? scene->quickBuyBtn() : nullptr;
         case kOpenAchievements:
             return scene ? scene->achieveBtn() : nullptr;
+        case kClaimAchievement: {
+            auto* achieve = Master::SDialogManager::instance().GetDialog<AchievementDialog>();
+            Toolkit::GList* list = achieve ? achieve->list() : nullptr;
+            if (!list) return nullptr;
+            // The fifth entry, which is the fourth when the first one is left out.
+            const int item = achieve->hideFirstItem() ? 3 : 4;
+            const int child = list->ItemIndexToChildIndex(item);
+            Toolkit::GObject* node = child >= 0 ? list->GetChildAt(child) : nullptr;
+            Toolkit::GComponent* com = node ? node->asCom() : nullptr;
+            return com ? com->GetChild("claimBtn") : nullptr;
+        }
         default:
             return nullptr;
     }
