@@ -1,0 +1,60 @@
+#include "ui/dialogs/MergeCashDialog.h"
+
+#include "economy/GamePresenter.h"
+#include "economy/RewardPresenter.h"
+#include "features/rating/EvaluatePresenter.h"
+#include "framework/SNameTree.h"
+#include "platform/toolkit/GTextField.h"
+#include "sdk/AdPointId.h"
+#include "sdk/AdPresenter.h"
+#include "sdk/GameStatisticsHelper.h"
+#include "sdk/GameTagHelper.h"
+#include "shell/Player.h"
+
+namespace Dialogs {
+
+namespace {
+constexpr int kEvaluateEnterMergeCash = 2;
+}
+
+void MergeCashDialog::InitData(const Args& args) {
+    _catId = TryGetArgs<int>(args, 0, 1);
+}
+
+void MergeCashDialog::OnInit() {
+    SetContentWith("main", "弹窗-合成现金", FixMode::Center);
+}
+
+void MergeCashDialog::OnEnter() {
+    auto& reward = Player::reward();
+    _reward = Player::game().GetMergeCashCoin();
+    auto& ui = names();
+    if (auto* text = ui["rewardText"].asTextField())
+        text->SetVar("cashStr", reward.ToCashStringAuto(_reward, true)).FlushVars();
+    ui["Cashbalance"]["totalCashText"].SetText(reward.cashStr());
+    GameTagHelper::instance().LoadFullAd(AdPointId::Full_MergeCash);
+}
+
+void MergeCashDialog::InitTouchListener() {
+    AddButtonClick("claimBtn", [this] { OnClaim(); });
+}
+
+void MergeCashDialog::OnClaim() {
+    if (!isOpen()) return;
+    Player::game().AddMergeCashRewardCount();
+    Player::reward().AddCash(_reward, true, false);
+    Close();
+}
+
+void MergeCashDialog::OnExit() {
+    if (Player::evaluate().AllShowEvaluate(kEvaluateEnterMergeCash, 1)) {
+        // The rating prompt opens here once it is part of the game.
+        Master::Util::LogDebug(className(), "open the rating prompt, enterType",
+                               kEvaluateEnterMergeCash);
+    }
+    Player::ad().CloseMergeCashDialog();
+    Player::RemoveAllGameListener(this);
+    GameStatisticsHelper::instance().CloseMergeCashDialog();
+}
+
+}  // namespace Dialogs

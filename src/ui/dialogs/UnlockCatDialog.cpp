@@ -1,0 +1,109 @@
+#include "ui/dialogs/UnlockCatDialog.h"
+
+#include "economy/CatPresenter.h"
+#include "economy/GamePresenter.h"
+#include "economy/RewardPresenter.h"
+#include "framework/SNameTree.h"
+#include "platform/toolkit/Controller.h"
+#include "platform/toolkit/GComponent.h"
+#include "platform/toolkit/GTextField.h"
+#include "sdk/AdPointId.h"
+#include "sdk/GameStatisticsHelper.h"
+#include "shell/Player.h"
+
+namespace Dialogs {
+
+namespace {
+constexpr int kGuideClaimStep = 1002;
+}
+
+const AdPointId& UnlockCatDialog::_adVideo() const {
+    return AdPointId::Video_Unlock_Cat;
+}
+
+void UnlockCatDialog::InitData(const Args& args) {
+    _catId = TryGetArgs<int>(args, 0, 1);
+}
+
+void UnlockCatDialog::OnInit() {
+    SetContentWith("main", "弹窗-解锁猫", FixMode::Center);
+}
+
+void UnlockCatDialog::OnEnter2() {
+    auto& ui = names();
+    _claimBtn = ui["claimBtn"].asObject();
+    _videoBtn = ui["videoBtn"].asObject();
+
+    auto& cat = Player::cat();
+    auto& reward = Player::reward();
+    _reward = cat.GetCashByUnlockCat(_catId);
+    const auto info = cat.GetCatInfoById(_catId);
+    if (auto* icon = ui["icon"].asObject()) icon->SetIcon(info.IconCom);
+    ui["lvText"].SetText(info.lvStr);
+    if (auto* text = ui["rewardText"].asTextField())
+        text->SetVar("cashStr", reward.ToCashString(_reward, true)).FlushVars();
+    ui["Cashbalance"]["totalCashText"].SetText(reward.cashStr());
+
+    const bool showMoney = Player::game().isShowRealMoney();
+    std::string page = "off";
+    if (showMoney) {
+        const int maxLevel = cat.maxUnlockCatId();
+        if (maxLevel == 2) {
+            page = "onCat2";
+            _isFree = true;
+        } else if (maxLevel == 3) {
+            page = "onCat3";
+            _isFreeX2 = true;
+            if (auto* video = ui["videoBtn"].asCom()) {
+                if (auto* c = video->GetController("isFree")) c->SetSelectedPage("claimx2");
+            }
+        } else {
+            page = "on";
+        }
+    }
+    if (auto* c = contentPane()->GetController("zzSwitch")) c->SetSelectedPage(page);
+    if (showMoney && !_isFree && !_isFreeX2) OnVideoBtnShow();
+
+    if (Player::game().guideId() == kGuideClaimStep) {
+        // The guide dialog opens here once it is part of the game.
+        Master::Util::LogDebug(logTag(), "open guide", kGuideClaimStep);
+    }
+}
+
+void UnlockCatDialog::InitTouchListener() {
+    AddButtonClick(_claimBtn, [this] { Pay(false); });
+    AddButtonClick(
+        _videoBtn, [this] { OnClickVideo(); }, 1.0f);
+}
+
+void UnlockCatDialog::OnClickVideo() {
+    if (_isFreeX2) {
+        _closeType = FreeDouble;
+        Pay(true);
+        return;
+    }
+    OnVideoBtnClick();
+}
+
+void UnlockCatDialog::OnVideoReward() {
+    _closeType = Video;
+    Pay(true);
+}
+
+void UnlockCatDialog::Pay(bool twice) {
+    // One payment per dialog, whatever reaches it after the first.
+    if (!isOpen()) return;
+    if (Player::game().isShowRealMoney()) {
+        if (twice)
+            Player::reward().AddCash(_reward * 2, true, true);
+        else
+            Player::reward().AddCash(_reward, true, false);
+    }
+    Close();
+}
+
+void UnlockCatDialog::OnExit() {
+    GameStatisticsHelper::instance().CloseUnlockCatDialog(_catId, _closeType);
+}
+
+}  // namespace Dialogs
