@@ -1,13 +1,23 @@
 #pragma once
 
-#include "platform/toolkit/GButton.h"
+#include "ui/BoostBtn.h"
 
 namespace GameUi {
 
-class AutoMergeBtn : public Toolkit::GButton {
+// The auto-merge boost button.
+class AutoMergeBtn final : public BoostBtn {
   public:
     static constexpr const char* kUrl = "ui://main/AutoMergeBtn";
+    static constexpr int kClickIndex = 4;
+
     ~AutoMergeBtn() override;
+
+  protected:
+    const char* buffKey() const override;
+    bool IsOpen() const override;
+    int openCatLv() const override;
+    int clickIndex() const override { return kClickIndex; }
+    void OpenDialog() override;
 };
 
 }  // namespace GameUi

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/EventCallback.h"
 #include "ui/BoardScene.h"
 
 namespace Toolkit {
@@ -44,7 +45,7 @@ class MainSceneUi final : public BoardScene {
     MergeLayer* mergeLayer() const { return _mergeLayer; }
     CdCatBtn* cdCatBtn() const { return _CdCatBtn; }
     QuickBuyBtn* quickBuyBtn() const;
-    Toolkit::GObject* achieveBtn() const;
+    Toolkit::GObject* achieveBtn() const { return _achieveBtn; }
     RewardRefreshAnimation* rewardRefreshAnimation() const { return _rewardRefreshAnimation.get(); }
     SoftGuideMgr* softGuideMgr() const { return _softGuideMgr.get(); }
 
@@ -67,6 +68,29 @@ class MainSceneUi final : public BoardScene {
     void ReportClick(int index) override;
 
   private:
+    static void BindResources();
+    // The guide step to open for the saved guide id, 0 for none.
+    static int GuideStepFor(int guideId, bool unlockCatDialogOpen, bool allowAchieveGuide);
+
+    void OnDestroy();
+    void FindElements();
+    void InitRealBtn();
+    void InitIdfaBtn();
+    void RefreshIdfaBtn();
+    void InitShopBtn();
+    void RefreshShopBtn();
+    void InitTaskBtn();
+    void InitAchieveBtn();
+    void InitOnlineBtn();
+    void RefreshOnlineBtn();
+    void InitUnlockRedeemBtn();
+    void RefreshUnlockRedeemRedDot();
+    void InitTouchListener();
+    void InitListeners();
+    void OnShowOffline(const Master::EventArgs& args);
+    void InitTestBtn();
+    void RefreshTestBtnTitle();
+
     static inline MainSceneUi* _instance = nullptr;
 
     Toolkit::GRoot& _stage;
@@ -84,6 +108,14 @@ class MainSceneUi final : public BoardScene {
     MergeLayer* _mergeLayer = nullptr;
     CdCatBtn* _CdCatBtn = nullptr;
     Toolkit::GObject* _achieveBtn = nullptr;
+    Toolkit::GObject* _taskBtn = nullptr;
+    Toolkit::GObject* _realBtn = nullptr;
+    Toolkit::GObject* _idfaBtn = nullptr;
+    Toolkit::GObject* _onlineBtn = nullptr;
+    Toolkit::GObject* _unlockRedeemBtn = nullptr;
+    Toolkit::GObject* _settingBtn = nullptr;
+    Toolkit::GObject* _gameInsBtn = nullptr;
+    std::shared_ptr<Toolkit::GButton> _testBtn;
     std::unique_ptr<RewardRefreshAnimation> _rewardRefreshAnimation;
     std::unique_ptr<SoftGuideMgr> _softGuideMgr;
     bool _started = false;

@@ -1,13 +1,23 @@
 #pragma once
 
-#include "platform/toolkit/GButton.h"
+#include "ui/BoostBtn.h"
 
 namespace GameUi {
 
-class RewardX2Btn : public Toolkit::GButton {
+// The double-gold boost button.
+class RewardX2Btn final : public BoostBtn {
   public:
     static constexpr const char* kUrl = "ui://main/RewardX2Btn";
+    static constexpr int kClickIndex = 5;
+
     ~RewardX2Btn() override;
+
+  protected:
+    const char* buffKey() const override;
+    bool IsOpen() const override;
+    int openCatLv() const override;
+    int clickIndex() const override { return kClickIndex; }
+    void OpenDialog() override;
 };
 
 }  // namespace GameUi
