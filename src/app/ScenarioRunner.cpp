@@ -43,10 +43,15 @@ int ScenarioRunner::Run(const ScenarioScript& script) {
             case Kind::Drag: {
                 Platform::Vec2 from;
                 Platform::Vec2 to;
-                if (!Locate(c.args[0], c.line, from) || !Locate(c.args[1], c.line, to))
-                    return kScriptError;
+                if (!Locate(c.args[0], c.line, from)) return kScriptError;
                 host_.Touch(Phase::Down, from);
                 host_.RunSeconds(kFrame);
+                // The drop target is found once the drag has begun: some only show while a
+                // drag runs (the board's recycle area).
+                if (!Locate(c.args[1], c.line, to)) {
+                    host_.Touch(Phase::Up, from);
+                    return kScriptError;
+                }
                 for (int i = 1; i <= kDragSteps; ++i) {
                     float t = static_cast<float>(i) / kDragSteps;
                     host_.Touch(Phase::Move,

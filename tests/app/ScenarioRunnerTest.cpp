@@ -22,14 +22,15 @@ class FakeHost final : public ScenarioHost {
     }
     std::optional<Platform::Vec2> FindTarget(const std::string& scope, const std::string& path,
                                              std::string& why) override {
-        auto it = targets.find(scope + "/" + path);
-        if (it == targets.end()) {
-            why = "not on screen";
-            return std::nullopt;
-        }
-        return it->second;
+        const std::string key = scope + "/" + path;
+        if (auto it = targets.find(key); it != targets.end()) return it->second;
+        if (auto it = shownWhileTouching.find(key); touching && it != shownWhileTouching.end())
+            return it->second;
+        why = "not on screen";
+        return std::nullopt;
     }
     void Touch(TouchPhase phase, Platform::Vec2 at) override {
+        touching = phase != TouchPhase::Up;
         const char* names[] = {"down", "move", "up"};
         touches.push_back(std::string(names[static_cast<int>(phase)]) + "@" +
                           std::to_string(static_cast<int>(at.x)) + "," +
@@ -57,6 +58,9 @@ class FakeHost final : public ScenarioHost {
 
     std::map<std::string, Platform::Vec2> targets{{"Main/mergeLayer.item0", {100, 200}},
                                                   {"Main/mergeLayer.item1", {220, 200}}};
+    // Targets that show only while a touch is down (the board's recycle area).
+    std::map<std::string, Platform::Vec2> shownWhileTouching{{"Main/recycleArea", {360, 1150}}};
+    bool touching = false;
     std::vector<std::string> journal;
     std::vector<std::string> touches;
     double time = 0.0;
@@ -131,6 +135,20 @@ TEST(ScenarioRunnerTest, DragMovesInStepsOverAFifthOfASecond) {
     EXPECT_EQ(host.touches[ScenarioRunner::kDragSteps], "move@220,200");
     EXPECT_EQ(host.touches.back(), "up@220,200");
     EXPECT_NEAR(host.time, (ScenarioRunner::kDragSteps + 2) / 60.0, 1e-9);
+}
+
+TEST(ScenarioRunnerTest, DragFindsItsDropTargetOnceTheDragHasBegun) {
+    FakeHost host;
+    auto r = Play(host, "drag Main/mergeLayer.item0 Main/recycleArea\n");
+    EXPECT_EQ(r.code, ScenarioRunner::kOk) << r.err;
+    EXPECT_EQ(host.touches.back(), "up@360,1150");
+
+    FakeHost missing;
+    auto bad = Play(missing, "drag Main/mergeLayer.item0 Main/nothing\n");
+    EXPECT_EQ(bad.code, ScenarioRunner::kScriptError);
+    EXPECT_NE(bad.err.find("Main/nothing"), std::string::npos);
+    // The touch is not left down.
+    EXPECT_EQ(missing.touches, (std::vector<std::string>{"down@100,200", "up@100,200"}));
 }
 
 TEST(ScenarioRunnerTest, MissingTargetStopsTheRunWithItsLine) {

@@ -5,6 +5,7 @@
 
 #include "economy/BigInt.h"
 #include "economy/GamePresenter.h"
+#include "economy/NestPresenter.h"
 #include "framework/SDataManager.h"
 #include "framework/World.h"
 #include "platform/engine/Log.h"
@@ -70,6 +71,24 @@ void ScenarioTest::SeedPlayedGame(const std::function<void()>& change, int64_t c
     prefs.Flush();
     Master::World::Destroy();
     Platform::Log::SetSink(oldSink);
+}
+
+void ScenarioTest::PlaceCats(const std::vector<int>& levels) {
+    auto& nest = Player::nest();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        auto id = static_cast<int32_t>(i);
+        nest.GetNestSaveData(id);
+        nest.UnlockNest(id, false);
+        if (levels[i] > 0) {
+            nest.SetCatToNest(id, levels[i], false);
+        } else {
+            nest.SetNestEmpty(id);
+        }
+    }
+}
+
+int64_t ScenarioTest::TimeOf(const nlohmann::json& dump) {
+    return dump.value("time", int64_t{0});
 }
 
 const nlohmann::json& GameRecord(const nlohmann::json& dump) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "scenarios/GameLaunch.h"
 
@@ -32,6 +33,11 @@ class ScenarioTest : public ::testing::Test {
     // if the player had already played: the guide done, the loading screen agreed to and
     // seen once. `change` runs on the started model.
     void SeedPlayedGame(const std::function<void()>& change, int64_t clock = kClock);
+    // Inside a seed: nest n gets a cat of levels[n], or stays empty for 0; the nests listed
+    // are unlocked first (the first start unlocks 0 to 5).
+    static void PlaceCats(const std::vector<int>& levels);
+    // The wall clock of a dump.
+    static int64_t TimeOf(const nlohmann::json& dump);
 
     std::filesystem::path dataDir_;
     std::filesystem::path workDir_;

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "economy/BigInt.h"
+#include "economy/CatPresenter.h"
+#include "scenarios/ScenarioTest.h"
+#include "shell/Player.h"
+
+namespace Mewvale::Scenarios {
+namespace {
+
+using BoardScenarioTest = ScenarioTest;
+using nlohmann::json;
+
+// The four drops of the board, one after the other, each saved at once: merge two equal
+// cats, swap two different ones, move one to an empty nest, sell one on the recycle area;
+// a cat dropped back on its own nest changes nothing.
+TEST_F(BoardScenarioTest, MergeSwapMoveRecycleAndDropOnItsOwnNest) {
+    std::string recycleGold;
+    std::string incomeBound;
+    SeedPlayedGame([&] {
+        Player::cat().SetMaxUnlockCatId(4);
+        PlaceCats({1, 1, 3, 4, 0, 0});
+        recycleGold = Player::cat().GetRecycleGold(4).ToString();
+        // At most one payout of every cat on the board while the recycle is under way.
+        BigInt bound = 0;
+        for (int level : {2, 3, 4})
+            bound += Player::cat().GetAutoGold(level);
+        incomeBound = bound.ToString();
+    });
+    auto run = Launch(
+        "wait 5\n"
+        "dump\n"
+        "drag Main/mergeLayer.item0 Main/mergeLayer.item1\n"
+        "wait 0.5\n"
+        "dump\n"
+        "drag Main/mergeLayer.item2 Main/mergeLayer.item3\n"
+        "wait 0.5\n"
+        "dump\n"
+        "drag Main/mergeLayer.item3 Main/mergeLayer.item4\n"
+        "wait 0.5\n"
+        "dump\n"
+        "drag Main/mergeLayer.item2 Main/recycleArea\n"
+        "wait 0.1\n"
+        "dump\n"
+        "wait 0.4\n"
+        "drag Main/mergeLayer.item4 Main/mergeLayer.item4\n"
+        "wait 0.5\n"
+        "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << Describe(run);
+    ASSERT_EQ(run.dumps.size(), 6u) << Describe(run);
+
+    auto board = [](const json& dump) {
+        std::vector<std::string> nests;
+        for (int n = 0; n < 6; ++n)
+            nests.push_back(NestText(dump, n));
+        return nests;
+    };
+    using Board = std::vector<std::string>;
+    const json& start = run.dumps[0];
+    EXPECT_EQ(start["scene"], "MainScene");
+    EXPECT_EQ(start["dialogs"], json::array());
+    EXPECT_EQ(board(start), (Board{"cat:1", "cat:1", "cat:3", "cat:4", "empty", "empty"}));
+
+    const json& merged = run.dumps[1];
+    EXPECT_EQ(board(merged), (Board{"empty", "cat:2", "cat:3", "cat:4", "empty", "empty"}));
+    EXPECT_EQ(GameRecord(merged)["totalMergeTime"],
+              GameRecord(start)["totalMergeTime"].get<int>() + 1);
+    // Level 2 was seen before: no unlock dialog; money hidden: no merge-cash offer.
+    EXPECT_EQ(merged["dialogs"], json::array());
+
+    EXPECT_EQ(board(run.dumps[2]), (Board{"empty", "cat:2", "cat:4", "cat:3", "empty", "empty"}));
+    EXPECT_EQ(board(run.dumps[3]), (Board{"empty", "cat:2", "cat:4", "empty", "cat:3", "empty"}));
+
+    const json& sold = run.dumps[4];
+    EXPECT_EQ(board(sold), (Board{"empty", "cat:2", "empty", "empty", "cat:3", "empty"}));
+    std::string gained = GoldDifference(GameRecord(sold)["gold"], GameRecord(run.dumps[3])["gold"]);
+    EXPECT_GE(CompareGold(gained, recycleGold), 0) << gained;
+    EXPECT_LE(CompareGold(gained, GoldSum(recycleGold, incomeBound)), 0) << gained;
+
+    EXPECT_EQ(board(run.dumps[5]), board(sold));
+}
+
+}  // namespace
+}  // namespace Mewvale::Scenarios
