@@ -277,6 +277,35 @@ TEST_F(AchievementDialogTest, TheGuideScrollsToItsEntryAndHoldsTheListUntilItsSt
     EXPECT_EQ(guide->initGuideId(), GuideDialog::kClosingMessage);
 }
 
+TEST_F(AchievementDialogTest, ClaimingAtTheGuidesEntryEndsItsStepAndFreesTheList) {
+    DueAchievementGuide();
+    const int guided = achievements().GetShowList().at(4);
+    SetProgress(guided, 1000, 0, "complete");
+    Open();
+    RunSeconds(GuideDialog::kStepDelay + 0.3);
+    auto* guide = dialogs().GetDialog<GuideDialog>();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(guide->guideId(), GuideDialog::kClaimAchievement);
+
+    // The tap goes through the guide to the entry's own button.
+    const BigInt reward = Node(guided)->reward();
+    const BigInt before = gold();
+    Tap(*Node(guided)->claimBtn());
+    EXPECT_EQ(Saved(guided).starLv, 1);
+    EXPECT_EQ(gold() - before, reward);
+    RunSeconds(0.5);
+    EXPECT_FALSE(dialogs().HasDialog<GuideDialog>());
+    const float held = dialog_->list()->scrollPane()->posY();
+    DragList(300);
+    EXPECT_GT(dialog_->list()->scrollPane()->posY(), held);
+
+    dialog_->Close();
+    RunSeconds(0.5);
+    guide = dialogs().GetDialog<GuideDialog>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->initGuideId(), GuideDialog::kClosingMessage);
+}
+
 TEST_F(AchievementDialogTest, AnEntryFollowsTheAchievementOnlyWhileOnTheStage) {
     SetProgress(kBuy, 10, 0, "undo");
     Open();
