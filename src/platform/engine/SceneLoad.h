@@ -19,7 +19,7 @@ class SceneLoad {
     const std::string& sceneName() const { return sceneName_; }
     float progress() const {
         if (done_) return 1.0f;
-        if (steps_ <= 0) return kReady;
+        if (stepsRun_ >= steps_) return kReady;
         return kReady * static_cast<float>(stepsRun_) / static_cast<float>(steps_);
     }
     // The scene has activated.
