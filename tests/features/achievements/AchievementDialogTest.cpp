@@ -20,6 +20,8 @@
 #include "platform/toolkit/GTextField.h"
 #include "platform/toolkit/ScrollPane.h"
 #include "ui/CommonAnimMgr.h"
+#include "ui/MainSceneUi.h"
+#include "ui/RewardRefreshAnimation.h"
 #include "ui/guide/GuideDialog.h"
 
 namespace {
@@ -232,6 +234,27 @@ TEST_F(AchievementDialogTest, TheVideoAchievementRaisesTheFreeCatInsteadOfPaying
     // The button now offers the level after the new one.
     EXPECT_EQ(node.adClaimBtn()->GetChild("title")->asTextField()->displayText(), "Free cat Lv.3");
     EXPECT_EQ(PageOf(node.adClaimBtn(), "state"), "undo");
+}
+
+TEST_F(AchievementDialogTest, OverTheMainScreenAGoldClaimFliesCoinsToTheCounter) {
+    Player::game().guideId(GuideDialog::kClosingMessage);
+    GameUi::MainSceneUi scene(*stage_);
+    scene.Start();
+    RunSeconds(0.5);
+    GameUi::RewardRefreshAnimation& anim = *scene.rewardRefreshAnimation();
+    SetProgress(kBuy, 60, 0, "complete");
+    SetProgress(kVideo, 5, 0, "complete");
+    Open();
+
+    Tap(*Node(kVideo)->adClaimBtn());
+    EXPECT_EQ(anim.flyGoldCount(), 0);
+    const BigInt reward = Node(kBuy)->reward();
+    const BigInt before = gold();
+    Tap(*Node(kBuy)->claimBtn());
+    EXPECT_GT(anim.flyGoldCount(), 0);
+    EXPECT_EQ(gold() - before, reward);
+    dialog_->Close();
+    RunSeconds(0.5);
 }
 
 TEST_F(AchievementDialogTest, WithoutTheGuideDueTheListStartsAtTheTopAndClosesQuietly) {
