@@ -569,9 +569,10 @@ UI_TEXTS = {
                       "Pendapatan dikira sehingga 24 jam.", "Pendapatan dihitung hingga 24 jam."],
     "achieve_title": ["Trophies", "Succès", "Erfolge", "Logros", "Conquistas", "実績", "Trofi", "Trofi"],
     "achieve_done": ["Done", "Fini", "Fertig", "Hecho", "Feito", "達成", "Selesai", "Selesai"],
-    "achieve_free_cat": ["Free cat Lv.{catId=}", "Chat gratuit Niv.{catId=}", "Gratiskatze St.{catId=}",
-                         "Gato gratis Nv.{catId=}", "Gato grátis Nv.{catId=}", "無料猫Lv.{catId=}",
-                         "Kucing percuma Tahap {catId=}", "Kucing gratis Lv.{catId=}"],
+    # Two lines on the small claim button.
+    "achieve_free_cat": ["Free cat\nLv.{catId=}", "Chat gratuit\nNiv.{catId=}", "Gratiskatze\nStufe {catId=}",
+                         "Gato gratis\nNv.{catId=}", "Gato grátis\nNv.{catId=}", "無料猫\nLv.{catId=}",
+                         "Kucing percuma\nTahap {catId=}", "Kucing gratis\nLv.{catId=}"],
     "banner_new_cat": ["You got a new cat!", "Tu as un nouveau chat !", "Du hast eine neue Katze!",
                        "¡Tienes un gato nuevo!", "Você ganhou um gato novo!", "新しい猫を手に入れた！",
                        "Anda dapat kucing baharu!", "Kamu dapat kucing baru!"],

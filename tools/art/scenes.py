@@ -55,7 +55,6 @@ def main_background():
             lin("hill", [(0, "#9be38a"), (1, "#5fbf6a")]) +
             lin("curtain", [(0, "#ff9fb8"), (1, "#f07a9a")], x1=0, y1=0, x2=1, y2=0) +
             lin("pot", [(0, "#f7a07a"), (1, "#d9694a")]) +
-            rad("rug", [(0, "#fff8ec"), (0.8, "#fff0dc"), (1, "#ffe2c2")]) +
             rad("vignette", [(0.6, "#3b1f35", 0), (1, "#3b1f35", 0.22)], r=0.75) +
             rad("sunG", [(0, "#fff8c2"), (1, "#ffe066", 0)]) +
             blur_filter("blur6", 6))
@@ -87,17 +86,18 @@ def main_background():
              'stroke="#8a5a3a" stroke-width="4"/>'
              '<circle cx="182" cy="108" r="12" fill="#e0a862" stroke="#8a5a3a" stroke-width="4"/>'
              '<circle cx="538" cy="108" r="12" fill="#e0a862" stroke="#8a5a3a" stroke-width="4"/>')
-    # shelves on both sides
-    b.append('<rect x="24" y="250" width="140" height="14" rx="6" fill="#c98a4b" '
-             'stroke="#8a5a3a" stroke-width="4"/>' + plant(70, 200, 0.7) +
-             '<rect x="112" y="214" width="36" height="36" rx="6" fill="#9fd3ff" '
-             'stroke="#4a7ab0" stroke-width="3.5"/>' + paw_print(130, 234, 10, "#ffffff", 0.9) +
-             '<rect x="556" y="250" width="140" height="14" rx="6" fill="#c98a4b" '
-             'stroke="#8a5a3a" stroke-width="4"/>'
-             '<rect x="574" y="196" width="60" height="54" rx="8" fill="#ffd84a" '
-             'stroke="#b07a00" stroke-width="3.5"/>'
-             '<rect x="582" y="204" width="44" height="38" rx="4" fill="#fff8ec"/>' +
-             paw_print(604, 224, 11, "#ff9fb8", 1.0) + yarn(664, 236, 13, "#b58cff"))
+    # The row of side buttons stands on the wall beside the window: it stays plain there, with
+    # a garland of bunting above the window for colour.
+    flags = []
+    for i, x in enumerate(range(30, 700, 44)):
+        if 170 < x < 550:
+            continue
+        col = ["#ff9fb8", "#ffd84a", "#9fd3ff", "#b58cff"][i % 4]
+        flags.append('<path d="M%d 126 L%d 126 L%d 152 Z" fill="%s" stroke="#b0406f" '
+                     'stroke-width="2.5" stroke-linejoin="round" opacity="0.55"/>'
+                     % (x - 14, x + 14, x, col))
+    b.append('<path d="M0 122 Q90 134 176 124 M544 124 Q630 134 720 122" stroke="#b0406f" '
+             'stroke-width="3" fill="none" opacity="0.5"/>' + "".join(flags))
     # skirting board and floor
     b.append('<rect y="384" width="720" height="896" fill="url(#floor)"/>')
     for i, y in enumerate(range(384, 1280, 64)):
@@ -112,15 +112,14 @@ def main_background():
     b.append('<rect y="370" width="720" height="22" fill="#fff0e6" stroke="#d9a58a" '
              'stroke-width="3"/>')
     # the big rug under the board
-    b.append('<rect x="18" y="426" width="684" height="640" rx="80" fill="#3b1f35" '
-             'opacity="0.12" filter="url(#blur6)"/>'
-             '<rect x="20" y="418" width="680" height="636" rx="80" fill="#f7a8b8" '
-             'stroke="#c2607a" stroke-width="5"/>'
-             '<rect x="38" y="436" width="644" height="600" rx="64" fill="url(#rug)"/>'
-             '<rect x="52" y="450" width="616" height="572" rx="54" fill="none" stroke="#f7c0cc" '
-             'stroke-width="4" stroke-dasharray="14 10"/>')
-    # corners at the bottom: a plant and a ball of yarn
-    b.append(plant(70, 1190, 0.9) + yarn(650, 1232, 26))
+    b.append('<rect x="4" y="252" width="712" height="726" rx="70" fill="#3b1f35" '
+             'opacity="0.14" filter="url(#blur6)"/>'
+             '<rect x="6" y="244" width="708" height="726" rx="70" fill="#b98bd9" '
+             'stroke="#7a4fa0" stroke-width="5"/>'
+             '<rect x="16" y="254" width="688" height="706" rx="62" fill="none" stroke="#e6d2f5" '
+             'stroke-width="3" stroke-dasharray="12 9"/>')
+    # a ball of yarn between the boost buttons, where nothing stands
+    b.append(yarn(360, 1062, 22))
     b.append('<rect width="720" height="1280" fill="url(#vignette)"/>')
     return document(W, H, "".join(b), defs)
 

@@ -178,10 +178,11 @@ def common_package():
     items.append(button_item("BtnClose", 80, 80, [
         img("icon", "ui://common/btn_close", 0, 0, 80, 80)], sound="ui://common/click", down=0.9))
     # The short message: the code makes it as wide as the screen, so the parts stay centred.
-    items.append(component("新通用提示", 520, 96, [
-        img("bg", "ui://common/toast_bg", 0, 0, 520, 96, relations=["center-center"]),
-        text("title", "", 30, 8, 460, 80, size=30, color=WHITE, outline=2,
-             outline_color="#3a1f0e", relations=["center-center"]),
+    items.append(component("新通用提示", 520, 110, [
+        img("bg", "ui://common/toast_bg", 0, 0, 520, 110, relations=["center-center"]),
+        # Long messages wrap to a second line.
+        text("title", "", 30, 8, 460, 94, size=24, color=WHITE, outline=2,
+             outline_color="#3a1f0e", auto="none", lineSpacing=0, relations=["center-center"]),
     ], extension="label", opaque=False))
     # The big-reward banner sliding in from the top: a picture, a kind line and the title.
     items.append(component("大奖励提示", 620, 170, [
@@ -264,7 +265,7 @@ def loading_package():
         img("ribbon", "ui://loading/ribbon", 20, 0, 560, 120),
         text("titleText", "privacy_title", 110, 22, 380, 60, size=34, color=WHITE, outline=3,
              outline_color="#8a3a10", single=True),
-        text("message", "privacy_message", 60, 150, 480, 150, size=28, auto="shrink"),
+        text("message", "privacy_message", 60, 140, 480, 170, size=26, auto="none"),
         component_child_links(),
         com("m_btnNo", "ui://common/BtnGrey", 50, 450, 230, 100, title="privacy_decline"),
         com("m_btnYes", "ui://common/BtnGreen", 320, 450, 230, 100, title="privacy_agree"),
@@ -785,12 +786,14 @@ GUIDE_PAGES = ["1001", "1002", "1003", "1004", "1005", "1006", "1007on", "1007of
 
 
 def guide():
-    tips = [img("bg", "ui://main/tip_bg", 0, 0, 360, 140)]
+    # The bubble is stretched a little so the longest tips take at most three lines; its tail
+    # is at the bottom.
+    tips = [img("bg", "ui://main/tip_bg", 0, 0, 400, 150)]
     for page in GUIDE_PAGES:
-        tips.append(text("tip" + page, "guide_" + page, 22, 12, 316, 88, size=24,
+        tips.append(text("tip" + page, "guide_" + page, 24, 10, 352, 100, size=22, auto="none",
                          gears=[show("guide", page)]))
     return [
-        component("GuideTips", 360, 140, tips, opaque=False,
+        component("GuideTips", 400, 150, tips, opaque=False,
                   controllers=[ctrl("guide", GUIDE_PAGES)]),
         component("MaskLayer", 720, 1280, [
             graph("maskSprite", 100, 100, 200, 200, "#00000000", lineSize=6,
@@ -799,7 +802,7 @@ def guide():
         # The guide lets touches through to the game, so its page takes none of its own.
         component("指引页面", 720, 1280, [
             com("maskLayer", "ui://main/MaskLayer", 0, 0, 720, 1280, relations=["size"]),
-            com("tips", "ui://main/GuideTips", 180, 400),
+            com("tips", "ui://main/GuideTips", 160, 400),
             {"type": "movieclip", "name": "finger", "src": "ui://main/fingerClip", "x": 360,
              "y": 700, "pivot": [14 / 96, 10 / 96], "anchor": True},
         ], opaque=False, transitions=[pulse("finger", "fingerTap", low=0.85, seconds=0.6)]),
@@ -812,16 +815,27 @@ MEDAL_TINTS = {"lv1": "#d08a4a", "lv2": "#c9d2dc", "lv3": "#ffd23f", "lv4": "#7f
                "lv5": "#ff7fd1"}
 
 
-def claim_button(name, bg, icon, title_key, outline):
-    return button_item(name, 150, 96, [
-        img("bgOff", "ui://achievement/btn_grey", 0, 0, 150, 96, gears=[show("state", "undo")]),
-        img("bgOn", "ui://achievement/" + bg, 0, 0, 150, 96, gears=[show("state", "complete")]),
-        img("icon", "ui://achievement/" + icon, 10, 26, 40, 40,
-            gears=[show("state", "undo", "complete")]),
-        text("title", title_key, 52, 12, 88, 70, size=24, color=WHITE, outline=2,
-             outline_color=outline, auto="shrink", gears=[show("state", "undo", "complete")]),
+def claim_button(name, bg, icon, title_key, outline, badge=False):
+    # The gold button shows its coin beside the amount; the video button wears its play badge
+    # on the corner, so its two-line caption has the whole face.
+    if badge:
+        icon_child = img("icon", "ui://achievement/" + icon, 128, -10, 40, 40,
+                         gears=[show("state", "undo", "complete")])
+        title = text("title", title_key, 6, 14, 148, 70, size=22, color=WHITE, outline=2,
+                     outline_color=outline, auto="shrink", lineSpacing=0,
+                     gears=[show("state", "undo", "complete")])
+    else:
+        icon_child = img("icon", "ui://achievement/" + icon, 10, 26, 40, 40,
+                         gears=[show("state", "undo", "complete")])
+        title = text("title", title_key, 52, 12, 98, 70, size=24, color=WHITE, outline=2,
+                     outline_color=outline, auto="shrink", gears=[show("state", "undo", "complete")])
+    return button_item(name, 160, 96, [
+        img("bgOff", "ui://achievement/btn_grey", 0, 0, 160, 96, gears=[show("state", "undo")]),
+        img("bgOn", "ui://achievement/" + bg, 0, 0, 160, 96, gears=[show("state", "complete")]),
+        icon_child,
+        title,
         img("doneStar", "ui://achievement/star_full", 8, 24, 44, 44, gears=[show("state", "done")]),
-        text("doneText", "achieve_done", 50, 12, 94, 70, size=26, color="#2e8b2e", single=True,
+        text("doneText", "achieve_done", 52, 12, 100, 70, size=26, color="#2e8b2e", single=True,
              gears=[show("state", "done")]),
     ], controllers=[ctrl("state", ["undo", "complete", "done"])], sound="ui://common/click")
 
@@ -838,7 +852,8 @@ def achievement_package():
         image("bar_bg", "bar_bg", 400, 36, [18, 17, 364, 2]),
         image("bar_fill", "bar_fill", 400, 36, [18, 17, 364, 2]),
         claim_button("ClaimBtn", "btn_green", "ico_gold", "", "#2f6b1a"),
-        claim_button("AdClaimBtn", "btn_purple", "ico_video", "achieve_free_cat", "#4b1f7a"),
+        claim_button("AdClaimBtn", "btn_purple", "ico_video", "achieve_free_cat", "#4b1f7a",
+                     badge=True),
         component("ProgressBar", 280, 36, [
             img("bg", "ui://achievement/bar_bg", 0, 0, 280, 36),
             img("bar", "ui://achievement/bar_fill", 0, 0, 280, 36),
@@ -868,18 +883,20 @@ def achievement_package():
     items.append(component("Stars", 160, 30, stars, opaque=False,
                            controllers=[ctrl("lv", LV_PAGES)]))
     gold_kind = show("type", *LV_PAGES)
-    items.append(component("AchieveNode", 580, 150, [
-        graph("bg", 0, 0, 580, 150, "#fff6e6", radius=24, relations=["width"]),
-        graph("medalBack", 14, 25, 100, 100, "#f3dcb4", shape="ellipse"),
-        com("medal", "ui://achievement/Medal", 14, 25, gears=[gold_kind]),
-        img("videoIcon", "ui://achievement/ico_video", 34, 45, 60, 60, gears=[show("type", "ad")]),
-        text("title", "", 128, 10, 290, 46, size=26, align="left", templateVars=True),
-        com("lvNode", "ui://achievement/Stars", 128, 58, gears=[gold_kind]),
-        com("progressBar", "ui://achievement/ProgressBar", 128, 98),
-        text("progressText", "", 128, 98, 280, 36, size=20, color=WHITE, outline=2,
+    # Titles wrap to a second line in the longer languages.
+    items.append(component("AchieveNode", 580, 170, [
+        graph("bg", 0, 0, 580, 170, "#fff6e6", radius=24, relations=["width"]),
+        graph("medalBack", 14, 35, 100, 100, "#f3dcb4", shape="ellipse"),
+        com("medal", "ui://achievement/Medal", 14, 35, gears=[gold_kind]),
+        img("videoIcon", "ui://achievement/ico_video", 34, 55, 60, 60, gears=[show("type", "ad")]),
+        text("title", "", 128, 4, 278, 78, size=22, align="left", auto="none", lineSpacing=0,
+             templateVars=True),
+        com("lvNode", "ui://achievement/Stars", 128, 84, gears=[gold_kind]),
+        com("progressBar", "ui://achievement/ProgressBar", 128, 120),
+        text("progressText", "", 128, 120, 280, 36, size=20, color=WHITE, outline=2,
              single=True),
-        com("claimBtn", "ui://achievement/ClaimBtn", 418, 27, gears=[gold_kind]),
-        com("adClaimBtn", "ui://achievement/AdClaimBtn", 418, 27, gears=[show("type", "ad")]),
+        com("claimBtn", "ui://achievement/ClaimBtn", 410, 47, gears=[gold_kind]),
+        com("adClaimBtn", "ui://achievement/AdClaimBtn", 410, 47, gears=[show("type", "ad")]),
     ], controllers=[ctrl("type", ["ad"] + LV_PAGES, "lv0")]))
     items.append(component("弹窗-成就", 640, 1040, [
         com("node", "ui://main/DialogNode", 0, 40, 640, 1000, title="achieve_title"),
