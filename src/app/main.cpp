@@ -10,6 +10,7 @@
 
 #include "app/AppScenarioHost.h"
 #include "app/GalleryScreen.h"
+#include "app/GameScenes.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "app/ScopeTable.h"
@@ -17,6 +18,7 @@
 #include "framework/SDataManager.h"
 #include "framework/SJsonMeta.h"
 #include "framework/World.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/FontTable.h"
 #include "platform/engine/FrameLoop.h"
@@ -24,7 +26,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SoftwareRenderer.h"
-#include "platform/engine/TtfTextRasterizer.h"
 #include "platform/engine/WindowHost.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/toolkit/GRoot.h"
@@ -39,64 +40,33 @@ int64_t NowUnix() {
         .count();
 }
 
-// Until the game's screens are in, the window shows its background and the title.
-class TitleCard {
-  public:
-    TitleCard(Platform::Renderer& renderer, const std::filesystem::path& resources) {
-        try {
-            auto text = Platform::TtfTextRasterizer::FromResources(resources);
-            Platform::TextRasterizer::Style style;
-            style.size = 96;
-            style.bold = true;
-            style.color = Platform::Color{255, 255, 255, 255};
-            style.outline = 6;
-            style.outlineColor = Platform::Color{214, 120, 72, 255};
-            Platform::TextRasterizer::Image image;
-            if (text->Render("Mewvale", style, image)) {
-                title_ = renderer.CreateTexture(image.width, image.height, image.rgba);
-            }
-        } catch (const Platform::FontTableError& e) {
-            Platform::Log::Warning(std::string("mewvale: no title text: ") + e.what());
-        }
-    }
-
-    void Draw(Platform::Renderer& renderer) const {
-        if (!title_) return;
-        Platform::Vec2 design = renderer.designSize();
-        float w = static_cast<float>(title_->width());
-        float h = static_cast<float>(title_->height());
-        float x = (design.x - w) * 0.5f;
-        float y = design.y * 0.3f;
-        Platform::Vec2 quad[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-        renderer.DrawQuad(*title_, Platform::FRect{0, 0, w, h}, quad, Platform::Color{});
-    }
-
-  private:
-    std::shared_ptr<Platform::Texture> title_;
-};
-
 struct RunOptions {
     bool gallery = false;
     std::optional<std::filesystem::path> script;
     std::filesystem::path shots;
 };
 
-// What the app shows: the gallery, or (until the game's scenes are in) nothing on the stage.
+// What the app shows: the game (loading screen, then the main screen) or the gallery.
 class Screens {
   public:
     Screens(App::UiHost& ui, bool gallery) {
         if (gallery) {
+            Player::instance().CheckInit();
             gallery_ = std::make_unique<App::GalleryScreen>(ui.stage());
             scopes_.Register("Gallery", [this] { return &gallery_->root(); });
+        } else {
+            game_ = std::make_unique<App::GameScenes>(ui.stage());
+            App::GameScenes::RegisterScopes(scopes_);
+            game_->Start();
         }
     }
     const App::ScopeTable& scopes() const { return scopes_; }
-    bool showsSomething() const { return gallery_ != nullptr; }
-    std::string sceneName() const { return gallery_ ? "Gallery" : ""; }
+    std::string sceneName() const { return gallery_ ? "Gallery" : game_->sceneName(); }
 
   private:
     App::ScopeTable scopes_;
     std::unique_ptr<App::GalleryScreen> gallery_;
+    std::unique_ptr<App::GameScenes> game_;
 };
 
 // The script's text, or nothing with the reason on stderr.
@@ -131,7 +101,6 @@ int RunHeadless(Master::World::Options options, std::optional<int64_t> clockStar
     Master::World::Create(options);
     int code = 0;
     {
-        Player::instance().CheckInit();
         Platform::HeadlessHost host(Master::World::frameLoop(), *Master::World::virtualClock());
         Platform::SoftwareRenderer renderer(static_cast<int>(Toolkit::GRoot::kDesignWidth),
                                             static_cast<int>(Toolkit::GRoot::kDesignHeight));
@@ -172,19 +141,17 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds,
     if (!options.seed) options.seed = static_cast<uint64_t>(NowUnix());
     Master::World::Create(options);
     {
-        Player::instance().CheckInit();
         App::UiHost ui(window->renderer(), options.resourceDir);
         Screens screens(ui, run.gallery);
-        TitleCard title(window->renderer(), options.resourceDir);
         window->SetInputSink(&ui);
         window->SetClearColor(Platform::Color{252, 238, 214, 255});
-        window->SetDrawHandler([&](Platform::Renderer& r) {
-            ui.Draw();
-            if (!screens.showsSomething()) title.Draw(r);
-        });
+        window->SetDrawHandler([&ui](Platform::Renderer&) { ui.Draw(); });
+        // The game may end itself (declining the privacy agreement on Android).
+        Platform::Application::SetQuitHandler([&window] { window->RequestQuit(); });
         // Closing the window or leaving for the background never loses progress.
         window->SetSaveHandler([] { Master::SDataManager::SaveAllAndFlush(); });
         window->Run(Master::World::frameLoop(), seconds);
+        Platform::Application::SetQuitHandler({});
         window->SetDrawHandler({});
         window->SetInputSink(nullptr);
     }
