@@ -232,7 +232,10 @@ TEST_F(AchievementDialogTest, TheVideoAchievementRaisesTheFreeCatInsteadOfPaying
     EXPECT_EQ(banner->text(), "Lv.1 >> Lv2");
     EXPECT_EQ(PageOf(banner, "type"), GameUi::CommonAnimMgr::BigTipsType_achieve);
     // The button now offers the level after the new one.
-    EXPECT_EQ(node.adClaimBtn()->GetChild("title")->asTextField()->displayText(), "Free cat Lv.3");
+    Toolkit::GTextField& offer = *node.adClaimBtn()->GetChild("title")->asTextField();
+    EXPECT_EQ(offer.displayText(),
+              Toolkit::GTextField::ApplyTemplate(offer.text(), {{"catId", "3"}}));
+    EXPECT_NE(offer.displayText(), offer.text());
     EXPECT_EQ(PageOf(node.adClaimBtn(), "state"), "undo");
 }
 
