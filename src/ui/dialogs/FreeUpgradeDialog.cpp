@@ -73,6 +73,8 @@ void FreeUpgradeDialog::OnVideoReward() {
 }
 
 void FreeUpgradeDialog::OnExit() {
+    // Disposed with the app after the game is gone: nothing left to report to.
+    if (!Player::HasInstance()) return;
     GameStatisticsHelper::instance().CloseBoxFreeUpgradeDialog(_closeType);
 }
 

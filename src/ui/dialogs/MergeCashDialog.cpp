@@ -47,6 +47,8 @@ void MergeCashDialog::OnClaim() {
 }
 
 void MergeCashDialog::OnExit() {
+    // Disposed with the app after the game is gone: nothing left to report to.
+    if (!Player::HasInstance()) return;
     if (Player::evaluate().AllShowEvaluate(kEvaluateEnterMergeCash, 1)) {
         // The rating prompt opens here once it is part of the game.
         Master::Util::LogDebug(className(), "open the rating prompt, enterType",

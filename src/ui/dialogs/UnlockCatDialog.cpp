@@ -3,6 +3,7 @@
 #include "economy/CatPresenter.h"
 #include "economy/GamePresenter.h"
 #include "economy/RewardPresenter.h"
+#include "framework/SDialogManager.h"
 #include "framework/SNameTree.h"
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GComponent.h"
@@ -10,12 +11,9 @@
 #include "sdk/AdPointId.h"
 #include "sdk/GameStatisticsHelper.h"
 #include "shell/Player.h"
+#include "ui/guide/GuideDialog.h"
 
 namespace Dialogs {
-
-namespace {
-constexpr int kGuideClaimStep = 1002;
-}
 
 const AdPointId& UnlockCatDialog::_adVideo() const {
     return AdPointId::Video_Unlock_Cat;
@@ -64,10 +62,9 @@ void UnlockCatDialog::OnEnter2() {
     if (auto* c = contentPane()->GetController("zzSwitch")) c->SetSelectedPage(page);
     if (showMoney && !_isFree && !_isFreeX2) OnVideoBtnShow();
 
-    if (Player::game().guideId() == kGuideClaimStep) {
-        // The guide dialog opens here once it is part of the game.
-        Master::Util::LogDebug(logTag(), "open guide", kGuideClaimStep);
-    }
+    // The guide's claim step points at this dialog's claim button.
+    if (Player::game().guideId() == GuideDialog::kClaimUnlockReward)
+        Master::SDialogManager::instance().OpenDialog<GuideDialog>(GuideDialog::kClaimUnlockReward);
 }
 
 void UnlockCatDialog::InitTouchListener() {
@@ -103,6 +100,8 @@ void UnlockCatDialog::Pay(bool twice) {
 }
 
 void UnlockCatDialog::OnExit() {
+    // Disposed with the app after the game is gone: nothing left to report to.
+    if (!Player::HasInstance()) return;
     GameStatisticsHelper::instance().CloseUnlockCatDialog(_catId, _closeType);
 }
 

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/GamePresenter.h"
+#include "economy/RewardPresenter.h"
+#include "features/rating/EvaluatePresenter.h"
+#include "sdk/GameSdkData.h"
+#include "ui/dialogs/DialogTestWorld.h"
+#include "ui/dialogs/MergeCashDialog.h"
+
+namespace {
+
+using Dialogs::MergeCashDialog;
+using Mewvale::Testing::DialogTestWorld;
+
+class MergeCashDialogTest : public DialogTestWorld {
+  protected:
+    static void RatingSwitch(bool on) {
+        Sdk::GameSdkData data = Player::gameSdkData();
+        data.openRate = on;
+        Player::UpdateGameSDKData(data);
+    }
+    void Claim() {
+        TapChild(Open<MergeCashDialog>(4), "claimBtn");
+        FinishClosing();
+    }
+    bool RatingPromptAsked() const { return HasLogLine("open the rating prompt"); }
+};
+
+TEST_F(MergeCashDialogTest, ClaimingPaysTheBonusCountsItAndReportsTheClose) {
+    ShowRealMoney(true);
+    auto& game = Player::game();
+    auto& reward = Player::reward();
+    const int64_t bonus = game.GetMergeCashCoin();
+    ASSERT_GT(bonus, 0);
+    const int64_t before = reward.cash();
+    const int countBefore = game.mergeCashRewardCount();
+
+    auto& dialog = Open<MergeCashDialog>(4);
+    EXPECT_EQ(dialog.reward(), bonus);
+    auto* pane = dialog.contentPane();
+    EXPECT_NE(Shown(dialog, "rewardText").find(reward.ToCashStringAuto(bonus, true)),
+              std::string::npos)
+        << Shown(dialog, "rewardText");
+    EXPECT_EQ(pane->GetChildByPath("Cashbalance.totalCashText")->text(), reward.cashStr());
+
+    TapChild(dialog, "claimBtn");
+    EXPECT_FALSE(dialog.isOpen());
+    EXPECT_EQ(reward.cash() - before, bonus);
+    EXPECT_EQ(game.mergeCashRewardCount(), countBefore + 1);
+    EXPECT_TRUE(Statics("merge_bouns_close").empty());
+    FinishClosing();
+    EXPECT_EQ(Statics("merge_bouns_close").size(), 1u);
+}
+
+TEST_F(MergeCashDialogTest, EverySecondClosingTriesAnInterstitial) {
+    Claim();
+    EXPECT_TRUE(sdk_->interstitialRequests.empty());
+    Claim();
+    EXPECT_EQ(sdk_->interstitialRequests, std::vector<int>{AdPointId::Full_MergeCash.position});
+}
+
+struct RatingCase {
+    bool rateSwitch;
+    bool rated;
+    bool asked;
+};
+
+class MergeCashRatingTest : public MergeCashDialogTest,
+                            public ::testing::WithParamInterface<RatingCase> {};
+
+TEST_P(MergeCashRatingTest, OnlyTheFirstClaimedBonusAsksForARatingWhenTheSwitchIsOn) {
+    const auto c = GetParam();
+    RatingSwitch(c.rateSwitch);
+    if (c.rated) Player::evaluate().SetFinishEvaluate();
+    ClearLog();
+    Claim();
+    EXPECT_EQ(RatingPromptAsked(), c.asked);
+    ClearLog();
+    Claim();
+    EXPECT_FALSE(RatingPromptAsked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, MergeCashRatingTest,
+                         ::testing::Values(RatingCase{true, false, true},
+                                           RatingCase{false, false, false},
+                                           RatingCase{true, true, false}));
+
+}  // namespace
