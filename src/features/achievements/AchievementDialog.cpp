@@ -1,6 +1,7 @@
 #include "features/achievements/AchievementDialog.h"
 
 #include <any>
+#include <memory>
 
 #include "economy/GamePresenter.h"
 #include "features/achievements/AchievementNode.h"
@@ -57,10 +58,25 @@ void AchievementDialog::StartGuide() {
     if (auto* pane = _list->scrollPane()) pane->SetTouchEffect(false);
     Player::gameListener().OnGuideFinish(this, [this](const Master::EventArgs& args) {
         const int* step = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-        if (!step || *step != GuideDialog::kClaimAchievement) return;
-        if (auto* pane = _list ? _list->scrollPane() : nullptr) pane->SetTouchEffect(true);
+        if (step && *step == GuideDialog::kClaimAchievement) ReleaseList();
     });
-    Master::SDialogManager::instance().OpenDialog<GuideDialog>(GuideDialog::kClaimAchievement);
+    auto guide =
+        Master::SDialogManager::instance().OpenDialog<GuideDialog>(GuideDialog::kClaimAchievement);
+    // A guide that goes without its step (nothing to point at) must not leave the list stuck.
+    std::weak_ptr<Toolkit::GObject> weak = weak_from_this();
+    if (guide) {
+        guide->onClose([weak] {
+            if (auto self = std::dynamic_pointer_cast<AchievementDialog>(weak.lock())) {
+                self->ReleaseList();
+            }
+        });
+    }
+}
+
+void AchievementDialog::ReleaseList() {
+    if (auto* pane = _list && !disposed() ? _list->scrollPane() : nullptr) {
+        pane->SetTouchEffect(true);
+    }
 }
 
 void AchievementDialog::OnExit() {

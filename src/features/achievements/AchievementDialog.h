@@ -32,6 +32,7 @@ class AchievementDialog : public Master::SDialog {
   private:
     void FillList();
     void StartGuide();
+    void ReleaseList();
 
     Toolkit::GList* _list = nullptr;
     bool _hideFirstItem = false;

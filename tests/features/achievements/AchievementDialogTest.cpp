@@ -281,9 +281,9 @@ TEST_F(AchievementDialogTest, TheGuideScrollsToItsEntryAndHoldsTheListUntilItsSt
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->initGuideId(), GuideDialog::kClaimAchievement);
 
-    // The guide over the list is taken away so that only the list's own hold is seen.
-    guide->Close();
-    RunSeconds(0.5);
+    // Once the step shows, touches pass the guide, but the list holds still.
+    RunSeconds(GuideDialog::kStepDelay + 0.3);
+    ASSERT_EQ(guide->guideId(), GuideDialog::kClaimAchievement);
     const float held = list.scrollPane()->posY();
     DragList(300);
     EXPECT_FLOAT_EQ(list.scrollPane()->posY(), held);
@@ -295,12 +295,24 @@ TEST_F(AchievementDialogTest, TheGuideScrollsToItsEntryAndHoldsTheListUntilItsSt
     EXPECT_GT(list.scrollPane()->posY(), held);
 
     // Closing hands over to the guide's closing message.
+    guide->Close();
+    RunSeconds(0.5);
     dialog_->Close();
     EXPECT_FALSE(dialogs().HasDialog<GuideDialog>());
     RunSeconds(0.5);
     guide = dialogs().GetDialog<GuideDialog>();
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->initGuideId(), GuideDialog::kClosingMessage);
+}
+
+TEST_F(AchievementDialogTest, AGuideThatGoesWithoutItsStepLeavesTheListFree) {
+    DueAchievementGuide();
+    Open();
+    dialogs().CloseDialog<GuideDialog>();
+    RunSeconds(0.5);
+    const float before = dialog_->list()->scrollPane()->posY();
+    DragList(300);
+    EXPECT_GT(dialog_->list()->scrollPane()->posY(), before);
 }
 
 TEST_F(AchievementDialogTest, ClaimingAtTheGuidesEntryEndsItsStepAndFreesTheList) {
