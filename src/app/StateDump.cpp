@@ -32,7 +32,9 @@ bool DecodeRecord(const std::string& stored, nlohmann::ordered_json& out) {
 std::string StateDump::Make(const Scene& scene, Platform::PrefsStore& prefs) {
     using Type = Platform::PrefsStore::ValueType;
     nlohmann::ordered_json out;
-    out["time"] = static_cast<int64_t>(std::floor(scene.wallClock));
+    // Whole seconds of a clock summed from frame steps: 60 steps of 1/60 s can land a hair
+    // below the second they make, so round to milliseconds first.
+    out["time"] = static_cast<int64_t>(std::floor(std::round(scene.wallClock * 1000.0) / 1000.0));
     out["gameTime"] = std::round(scene.gameTime * 1000.0) / 1000.0;
     out["scene"] = scene.name;
     out["dialogs"] = scene.dialogs;
