@@ -191,19 +191,22 @@ void Achievements(GObject& d) {
     }
 }
 
+void LoadingScreen(GObject& v) {
+    Var(v, "gText", "AppName", "Mewvale");
+    At(v, "m_proBar").asProgress()->SetValue(42);
+}
+
 struct Shot {
     std::string file, url;
     bool fullScreen;
     std::function<void(GObject&)> fill;
+    // What the screen shows over; dialogs open over the main screen unless told otherwise.
+    std::string backdrop = "";
 };
 
 std::vector<Shot> Shots() {
     std::vector<Shot> shots = {
-        {"loading", "ui://loading/LoadingScene", true,
-         [](GObject& v) {
-             Var(v, "gText", "AppName", "Mewvale");
-             At(v, "m_proBar").asProgress()->SetValue(42);
-         }},
+        {"loading", "ui://loading/LoadingScene", true, LoadingScreen},
         {"loading_first", "ui://loading/LoadingScene", true,
          [](GObject& v) {
              Var(v, "gText", "AppName", "Mewvale");
@@ -218,7 +221,7 @@ std::vector<Shot> Shots() {
              At(v, "mTextBtnNode.m_btn").SetVisible(false);
              At(v, "m_proBar").asProgress()->SetValue(99);
          }},
-        {"loading_privacy", "ui://loading/确认界面", false, nullptr},
+        {"loading_privacy", "ui://loading/确认界面", false, nullptr, "ui://loading/LoadingScene"},
         {"main", "ui://main/MainScene", true, MainScreen},
         {"main_s16", "ui://main/MainScene", true,
          [](GObject& m) {
@@ -314,14 +317,15 @@ std::vector<Shot> Shots() {
     const char* guidePages[] = {"1001", "1002", "1003",   "1004",
                                 "1005", "1006", "1007on", "1007off"};
     for (const char* page : guidePages) {
-        shots.push_back(
-            {std::string("guide_") + page, "ui://main/指引页面", true, [page](GObject& g) {
-                 Page(g, "tips", "guide", page);
-                 At(g, "maskLayer.maskSprite").SetXY(180, 1090);
-                 At(g, "maskLayer.maskSprite").SetSize(360, 200);
-                 At(g, "tips").SetXY(180, 900);
-                 At(g, "finger").SetXY(390, 1180);
-             }});
+        shots.push_back({std::string("guide_") + page, "ui://main/指引页面", true,
+                         [page](GObject& g) {
+                             Page(g, "tips", "guide", page);
+                             At(g, "maskLayer.maskSprite").SetXY(180, 1090);
+                             At(g, "maskLayer.maskSprite").SetSize(360, 200);
+                             At(g, "tips").SetXY(160, 900);
+                             At(g, "finger").SetXY(390, 1180);
+                         },
+                         "ui://main/MainScene"});
     }
     return shots;
 }
@@ -344,20 +348,26 @@ class ScreenStage {
         UIContext::Reset();
     }
 
-    // Puts one screen on the stage in a language; dialogs open over the main screen behind
-    // the dark modal layer.
+    // Puts one screen on the stage in a language; dialogs open behind the dark modal layer.
     GObject& Show(const Shot& shot, const Localizer& localizer) {
         Clear();
         localizer.UseFont();
         view_ = UIPackage::CreateObjectFromURL(shot.url);
         if (view_ == nullptr) throw std::runtime_error("no item " + shot.url);
-        GObjectPtr backdrop;
-        if (!shot.fullScreen) {
-            backdrop = UIPackage::CreateObjectFromURL("ui://main/MainScene");
+        const std::string under = !shot.backdrop.empty() ? shot.backdrop
+                                  : shot.fullScreen      ? ""
+                                                         : "ui://main/MainScene";
+        if (!under.empty()) {
+            GObjectPtr backdrop = UIPackage::CreateObjectFromURL(under);
             root_->AddChild(backdrop);
-            MainScreen(*backdrop);
+            backdrop->SetSize(720, 1280);
+            if (under == "ui://main/MainScene") {
+                MainScreen(*backdrop);
+            } else {
+                LoadingScreen(*backdrop);
+            }
             localizer.Apply(*backdrop);
-            root_->ShowModalLayer();
+            if (!shot.fullScreen) root_->ShowModalLayer();
         }
         root_->AddChild(view_);
         if (shot.fullScreen) {

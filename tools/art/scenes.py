@@ -149,7 +149,8 @@ def loading_background():
         col = rnd.choice(["#ffffff", "#ffd84a", "#ff9fc8", "#b58cff"])
         b.append('<g transform="translate(%s %s)">%s</g>' % (f(x), f(y), cats.flower(
             0, 0, rnd.uniform(4, 7), col)))
-    # a basket with the kitten in the middle
+    # a basket with the kitten in the middle, high enough to leave the bottom to the texts
+    b.append('<g transform="translate(0 -90)">')
     b.append('<ellipse cx="360" cy="1080" rx="220" ry="36" fill="#2f6b3a" opacity="0.25"/>')
     b.append('<g transform="translate(160 660) scale(2)">%s</g>' % cats.draw_cat(
         kitten, 1.0))
@@ -160,6 +161,7 @@ def loading_background():
              '<path d="M230 1040 L236 1100 M290 1052 L292 1114 M360 1056 L360 1118 '
              'M430 1052 L428 1114 M490 1040 L484 1100" stroke="#8a5a3a" stroke-width="4" '
              'opacity="0.45"/>')
+    b.append('</g>')
     return document(W, H, "".join(b), defs)
 
 

@@ -231,10 +231,12 @@ def loading_package():
         items.append(button_item(name, 260, 44, [
             text("title", "", 0, 0, 260, 44, size=24, color=color, outline=outline,
                  outline_color="#1d3f6a", single=True, relations=["size"]),
-            graph("underline", 30, 40, 200, 2, color, relations=["width"]),
+            graph("underline", 12, 40, 236, 2, color, relations=["width"]),
         ], down=0.97))
     hidden_once_agreed = [show("tab", "no")]
     items.append(component("AgreeNode", 640, 104, [
+        # A soft shade keeps the white lines readable over the flowers.
+        graph("shade", -8, -6, 656, 112, "#3a1f0e44", radius=26, gears=hidden_once_agreed),
         com("m_btn", "ui://loading/AgreeTick", 0, 0, gears=hidden_once_agreed),
         text("agreeText", "loading_agree", 66, 6, 574, 44, size=24, color=WHITE, outline=2,
              single=True, align="left", gears=hidden_once_agreed),
@@ -271,8 +273,8 @@ def loading_package():
         com("m_btnYes", "ui://common/BtnGreen", 320, 450, 230, 100, title="privacy_agree"),
     ]))
     items.append(component("PrivacyLinks", 520, 50, [
-        com("policyBtn", "ui://loading/LinkBtn", 0, 3),
-        com("termsBtn", "ui://loading/LinkBtn", 260, 3),
+        com("policyBtn", "ui://loading/LinkBtn", 0, 3, title="loading_privacy"),
+        com("termsBtn", "ui://loading/LinkBtn", 260, 3, title="loading_terms"),
     ], opaque=False))
     return items
 
@@ -593,12 +595,13 @@ def main_package():
         loader("icon", "", 20, 16, 98, 98, gears=[buyable]),
         text("buyText", "main_buy", 130, 14, 180, 40, size=28, color=WHITE, outline=2,
              outline_color="#2f6b1a", single=True, gears=[show("state", "normal")]),
-        img("video", "ui://main/ico_video", 132, 12, 44, 44, gears=[show("state", "ad")]),
-        text("freeText", "main_buy_free", 178, 14, 132, 40, size=28, color=WHITE, outline=2,
+        # A video pays for the cat: the price gives way to the play badge and "free".
+        img("video", "ui://main/ico_video", 134, 39, 52, 52, gears=[show("state", "ad")]),
+        text("freeText", "main_buy_free", 190, 30, 126, 70, size=36, color=WHITE, outline=3,
              outline_color="#4b1f7a", single=True, gears=[show("state", "ad")]),
-        img("coin", "ui://main/ico_gold", 130, 62, 44, 44, gears=[buyable]),
+        img("coin", "ui://main/ico_gold", 130, 62, 44, 44, gears=[show("state", "normal")]),
         text("title", "", 176, 58, 138, 52, size=32, color=WHITE, outline=3,
-             outline_color="#2f4b1a", single=True, gears=[buyable]),
+             outline_color="#2f4b1a", single=True, gears=[show("state", "normal")]),
         img("nest", "ui://main/nest_plus", 16, 14, 100, 100, gears=[show("state", "buyNest")]),
         text("nestText", "main_buy_nest", 124, 18, 190, 90, size=28, color=WHITE, outline=2,
              outline_color="#8a4208", gears=[show("state", "buyNest")]),
@@ -637,8 +640,8 @@ def main_package():
         img("bg", "ui://main/bg", 0, 0, 720, 1280, relations=["size"]),
         com("mergeLayer", "ui://main/合成区", 0, 220, relations=["center-center", "middle-middle"]),
         com("topGroup", "ui://main/TopGroup", 0, 0, relations=["width", "top-top"]),
-        com("taskBtn", "ui://main/TaskBtn", 490, 132, relations=["right-right", "top-top"]),
-        com("achievementBtn", "ui://main/AchievementBtn", 602, 132,
+        com("taskBtn", "ui://main/TaskBtn", 480, 132, relations=["right-right", "top-top"]),
+        com("achievementBtn", "ui://main/AchievementBtn", 604, 132,
             relations=["right-right", "top-top"]),
         com("autoMergeBtn", "ui://main/AutoMergeBtn", 18, 974,
             relations=["left-left", "bottom-bottom"]),
@@ -667,12 +670,12 @@ def dialogs():
         dialog_frame("DialogNode", True),
         dialog_frame("DialogPanel", False),
         component("Layer", 720, 1280, [], opaque=False),
-        component("CashBalance", 340, 56, [
-            pill("bg", 0, 0, 340, 56, alpha="22"),
-            img("icon", "ui://main/ico_usd", 8, 4, 48, 48),
-            text("balanceText", "common_balance", 60, 4, 110, 48, size=22, align="left",
+        component("CashBalance", 380, 56, [
+            pill("bg", 0, 0, 380, 56, alpha="22"),
+            img("icon", "ui://main/ico_usd", 10, 4, 48, 48),
+            text("balanceText", "common_balance", 62, 4, 134, 48, size=22, align="left",
                  single=True),
-            text("totalCashText", "", 172, 4, 160, 48, size=26, color="#2e8b2e", align="left",
+            text("totalCashText", "", 200, 4, 168, 48, size=26, color="#2e8b2e", align="left",
                  single=True),
         ], opaque=False),
         component("CatCard", 200, 250, [
@@ -696,10 +699,11 @@ def dialogs():
                       "values": {"claimx2": {"width": 190, "height": 66}}}]),
         ], controllers=[ctrl("isFree", ["video", "claimx2"])], sound="ui://common/click"),
     ]
-    frame = lambda kind, h, key: com("node", "ui://main/" + kind, 0, 40, 600, h - 40, title=key)
+    frame = lambda kind, h, key, **kw: com("node", "ui://main/" + kind, 0, 40, 600, h - 40,
+                                           title=key, **kw)
     # Descriptions wrap inside their box; long translations take a third line.
-    desc = lambda name, key, y, h=90, **kw: text(name, key, 60, y, 480, h, size=26,
-                                                 auto="none", **kw)
+    desc = lambda name, key, y, h=90, size=26, **kw: text(name, key, 60, y, 480, h, size=size,
+                                                          auto="none", **kw)
 
     items.append(component("弹窗-买猫窝", 600, 640, [
         frame("DialogNode", 640, "buy_nest_title"),
@@ -717,15 +721,21 @@ def dialogs():
     ], transitions=[spin("glow")]))
     with_reward = ["on", "onCat2", "onCat3"]
     two_buttons = {"on": {"x": 50, "y": 640}, "onCat3": {"x": 50, "y": 640},
-                   "off": {"x": 180, "y": 640}, "onCat2": {"x": 180, "y": 640}}
+                   "off": {"x": 185, "y": 530}, "onCat2": {"x": 185, "y": 640}}
+    # Without a reward ("off") the panel is shorter and the cat and the button close up.
+    by_page = lambda **values: {"type": "xy", "controller": "zzSwitch", "values": values}
     items.append(component("弹窗-解锁猫", 600, 780, [
-        frame("DialogPanel", 780, "unlock_cat_title"),
-        glow(300, 250, 360),
-        loader("icon", "", 180, 130, 240, 240),
-        text("lvText", "", 150, 368, 300, 50, size=34, color="#c0602a", single=True),
+        frame("DialogPanel", 780, "unlock_cat_title", gears=[
+            by_page(off={"x": 0, "y": 110}),
+            {"type": "size", "controller": "zzSwitch",
+             "values": {"off": {"width": 600, "height": 560}}}]),
+        glow(300, 250, 360) | {"gears": [by_page(off={"x": 300, "y": 330})]},
+        loader("icon", "", 180, 130, 240, 240, gears=[by_page(off={"x": 180, "y": 210})]),
+        text("lvText", "", 150, 368, 300, 50, size=34, color="#c0602a", single=True,
+             gears=[by_page(off={"x": 150, "y": 450})]),
         text("rewardText", "unlock_cat_reward", 60, 434, 480, 56, size=32, color="#2e8b2e",
              single=True, gears=[show("zzSwitch", *with_reward)]),
-        com("Cashbalance", "ui://main/CashBalance", 130, 510,
+        com("Cashbalance", "ui://main/CashBalance", 110, 510,
             gears=[show("zzSwitch", *with_reward)]),
         com("claimBtn", "ui://common/BtnBlue", 50, 640, 230, 100, title="common_claim",
             gears=[{"type": "xy", "controller": "zzSwitch", "values": two_buttons}]),
@@ -751,7 +761,7 @@ def dialogs():
         img("cash", "ui://main/ico_usd", 220, 140, 160, 160),
         text("rewardText", "merge_cash_reward", 60, 318, 480, 70, size=48, color="#2e8b2e",
              outline=3, outline_color=WHITE, single=True),
-        com("Cashbalance", "ui://main/CashBalance", 130, 400),
+        com("Cashbalance", "ui://main/CashBalance", 110, 400),
         com("claimBtn", "ui://common/BtnGreen", 180, 500, title="common_claim"),
     ], transitions=[spin("glow")]))
     for name, icon, title, key in [("弹窗-自动合成", "ico_auto_merge", "auto_merge_title",
@@ -768,12 +778,13 @@ def dialogs():
     offline_buttons = {"x1": {"x": 180, "y": 520}, "x2": {"x": 50, "y": 520}}
     items.append(component("弹窗-离线", 600, 660, [
         frame("DialogPanel", 660, "offline_title"),
-        desc("desc", "offline_desc", 120, 80),
-        glow(300, 250, 200),
-        img("coin", "ui://main/ico_gold", 260, 210, 80, 80),
-        text("rewardText", "", 60, 296, 480, 76, size=56, color="#e08a00", outline=3,
+        desc("desc", "offline_desc", 110, 84, size=24, lineSpacing=0),
+        glow(300, 262, 190),
+        img("coin", "ui://main/ico_gold", 262, 224, 76, 76),
+        text("rewardText", "", 60, 304, 480, 76, size=56, color="#e08a00", outline=3,
              outline_color=WHITE, single=True),
-        text("limit", "offline_limit", 60, 390, 480, 80, size=22, color="#8a6a50", bold=False),
+        text("limit", "offline_limit", 60, 392, 480, 90, size=22, color="#8a6a50", bold=False,
+             auto="none"),
         com("claimBtn", "ui://common/BtnBlue", 180, 520, 230, 100, title="common_claim",
             gears=[{"type": "xy", "controller": "type", "values": offline_buttons}]),
         com("videoBtn", "ui://common/BtnVideo", 300, 520, 250, 100, title="common_claim_x2",
