@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/RewardPresenter.h"
 #include "economy/records/GameData.h"
@@ -65,10 +66,13 @@ class FeatureDialogWorld : public UiTestWorld {
             return call.eventName == event && call.params == params;
         });
     }
-    int CountStatics(const std::string& event) const {
-        return static_cast<int>(
-            std::count_if(sdk_->statics.begin(), sdk_->statics.end(),
-                          [&](const auto& call) { return call.eventName == event; }));
+    // The parameters of every report of that event, in order.
+    std::vector<std::string> StaticsOf(const std::string& event) const {
+        std::vector<std::string> params;
+        for (const auto& call : sdk_->statics) {
+            if (call.eventName == event) params.push_back(call.params);
+        }
+        return params;
     }
 
     FakeSdk* sdk_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "economy/BigIntUtil.h"
 #include "economy/CatPresenter.h"
@@ -106,11 +107,11 @@ TEST_F(OfflineDialogTest, EachButtonPaysItsMultipleOnceAndTheCloseIsReported) {
         EXPECT_FALSE(dialogs().HasDialog<OfflineDialog>()) << c.button;
         EXPECT_EQ(gold() - before, reward * BigInt(c.mul)) << c.away << c.button;
         EXPECT_EQ(dialog_->closeType(), c.mul);
-        // The close is reported when the dialog has gone.
-        EXPECT_EQ(CountStatics("offline_close"), 0);
+        // The close is reported once, when the dialog has gone.
+        EXPECT_EQ(StaticsOf("offline_close"), std::vector<std::string>{});
         RunSeconds(0.5);
-        EXPECT_EQ(CountStatics("offline_close"), 1) << c.away << c.button;
-        EXPECT_TRUE(HasStatics("offline_close", c.report)) << c.away << c.button;
+        EXPECT_EQ(StaticsOf("offline_close"), std::vector<std::string>{c.report})
+            << c.away << c.button;
     }
 }
 
@@ -120,7 +121,7 @@ TEST_F(OfflineDialogTest, ClosingWithoutEitherButtonPaysNothingAndReportsClaim) 
     dialog_->Close();
     RunSeconds(0.5);
     EXPECT_EQ(gold(), before);
-    EXPECT_TRUE(HasStatics("offline_close", "eb_key1,2#eb_key2,1#"));
+    EXPECT_EQ(StaticsOf("offline_close"), std::vector<std::string>{"eb_key1,2#eb_key2,1#"});
 }
 
 TEST_F(OfflineDialogTest, AnEmptyBoardEarnedNothingButTheDialogStillOpens) {
