@@ -1,7 +1,7 @@
 #!/bin/sh
 # Whole-process figures of the headless game, measured from outside with /usr/bin/time -v:
-#   1. start-up to the interactive main screen, first start (15 s loading screen) and a later
-#      start (3 s loading screen);
+#   1. start-up to the interactive main screen, first start (privacy agreement, guide) and a
+#      later start;
 #   2. ten minutes of game time on a full board (25 nests, each with a cat) with auto merge
 #      running and the quick-buy button tapped twice a second: wall time per simulated frame
 #      and peak memory.
@@ -45,8 +45,8 @@ peak() { # peak resident memory in KiB
     awk -F': ' '/Maximum resident set size/ { print $2 }' "$1"
 }
 
-# 1. Start-up. The main screen takes over at the first even second after the minimum loading
-# time (16 s on the first start, 4 s later); the dump proves it is up.
+# 1. Start-up. The main screen takes over at the loading screen's check of second 4 (the desktop
+# SDK is ready at once, which cuts the first start's 15 s); the dump proves it is up.
 run first_start "$WORK/first" "$HERE/first_start.txt"
 "$SEED" --data-dir "$WORK/startup" --clock "$CLOCK" >/dev/null
 run later_start "$WORK/startup" "$HERE/later_start.txt"

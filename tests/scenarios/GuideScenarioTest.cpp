@@ -62,7 +62,7 @@ TEST_F(GuideScenarioTest, FirstLaunchWalksThroughTheFirstFourSteps) {
 // Closing the app during the free-cat step: the next start opens that step again.
 TEST_F(GuideScenarioTest, RelaunchDuringTheFreeCatStepResumesIt) {
     auto first = Launch(
-        "wait 18\n"
+        "wait 6\n"
         "drag Main/mergeLayer.item0 Main/mergeLayer.item1\n"
         "wait 1.5\n"
         "tap UnlockCatDialog/claimBtn\n"

@@ -18,8 +18,14 @@ void ScenarioTest::SetUp() {
     std::random_device rd;
     root_ = std::filesystem::temp_directory_path() /
             ("mewvale-scenario-" + std::to_string(rd()) + std::to_string(rd()));
-    dataDir_ = root_ / "data";
-    workDir_ = root_ / "work";
+    NewPlayer();
+}
+
+void ScenarioTest::NewPlayer() {
+    ++players_;
+    auto player = root_ / ("player" + std::to_string(players_));
+    dataDir_ = player / "data";
+    workDir_ = player / "work";
     std::filesystem::create_directories(dataDir_);
     std::filesystem::create_directories(workDir_);
 }

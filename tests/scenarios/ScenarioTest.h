@@ -23,6 +23,10 @@ class ScenarioTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+    // A new player with a data folder of their own, for tests that go through a table of
+    // starts.
+    void NewPlayer();
+
     // Plays the script text (one command per line).
     GameLaunch::Result Launch(const std::string& script, int64_t clock = kClock, uint64_t seed = 1);
     // Plays a script of tests/scenarios/scripts.
@@ -44,6 +48,7 @@ class ScenarioTest : public ::testing::Test {
 
   private:
     std::filesystem::path root_;
+    int players_ = 0;
     int launches_ = 0;
 };
 
