@@ -39,6 +39,11 @@ void BoostBtn::OnConstruct() {
     UpdateUi();
 }
 
+void BoostBtn::HandleAddedToStage() {
+    GButton::HandleAddedToStage();
+    UpdateUi();
+}
+
 void BoostBtn::UpdateUi() {
     if (!IsOpen()) {
         SetGrayed(true);

@@ -24,6 +24,9 @@ class BoostBtn : public Toolkit::GButton {
 
   protected:
     void OnConstruct() override;
+    // The screen's own settings for this element come after OnConstruct; the look is
+    // derived again once the button is shown.
+    void HandleAddedToStage() override;
 
     virtual const char* buffKey() const = 0;
     virtual bool IsOpen() const = 0;

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "economy/BigIntUtil.h"
+#include "economy/CatPresenter.h"
+#include "economy/GamePresenter.h"
+#include "economy/RewardPresenter.h"
+#include "economy/UnlockRedeemPresenter.h"
+#include "economy/records/NumConfig.h"
+#include "features/achievements/AchievementDialog.h"
+#include "features/achievements/AchievementPresenter.h"
+#include "features/offline/OfflineDialog.h"
+#include "features/online/OnlinePresenter.h"
+#include "features/tasks/TaskPresenter.h"
+#include "features/ufo/UfoPresenter.h"
+#include "framework/LanguageMgr.h"
+#include "framework/ResultCode.h"
+#include "framework/Util.h"
+#include "platform/toolkit/GButton.h"
+#include "shell/JsonMeta.h"
+#include "ui/MainSceneTestWorld.h"
+#include "ui/RewardRefreshAnimation.h"
+#include "ui/dialogs/UnlockCatDialog.h"
+#include "ui/guide/GuideDialog.h"
+
+namespace {
+
+using Dialogs::GuideDialog;
+using Master::SDialogManager;
+using Mewvale::Testing::MainSceneTestWorld;
+
+class MainSceneTest : public MainSceneTestWorld {
+  protected:
+    static int OpenGuideStep() {
+        auto* guide = SDialogManager::instance().GetDialog<GuideDialog>();
+        return guide ? guide->initGuideId() : 0;
+    }
+    static void ShowSwitches(bool money, bool online) {
+        Sdk::GameSdkData data = Player::gameSdkData();
+        data.openMoney = money;
+        data.openOnline = online;
+        Player::UpdateGameSDKData(data);
+    }
+    static void EmitOffline(const Master::EventArgs& args) {
+        Player::gameListener().EmitEvent(GameEventType::ShowOfflineDialog, args);
+    }
+};
+
+TEST_F(MainSceneTest, GuideCheckOpensTheStepThatFitsTheSavedGuide) {
+    struct Case {
+        int guideId;
+        bool unlockCatDialogOpen;
+        int maxCat;  // above 2 the achievement guide is due at 1005
+        int expectedStep;
+    };
+    const std::vector<Case> cases = {
+        {0, false, 1, 1001},    {1001, false, 1, 1001}, {1002, false, 1, 1003},
+        {1002, true, 1, 1002},  {1003, false, 1, 1003}, {1004, false, 1, 1004},
+        {1005, false, 3, 1005}, {1005, false, 2, 0},    {1008, false, 3, 0},
+        {-1, false, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("guideId=" + std::to_string(c.guideId) +
+                     (c.unlockCatDialogOpen ? " with the unlock dialog" : ""));
+        if (&c != &cases.front()) Reset();
+        Player::cat().SetMaxUnlockCatId(c.maxCat);
+        if (c.unlockCatDialogOpen) Open<Dialogs::UnlockCatDialog>(2);
+        OpenScene(c.guideId);
+        EXPECT_EQ(OpenGuideStep(), c.expectedStep);
+        EXPECT_TRUE(
+            HasLogLine("MainScene CheckGuide current guideId=" + std::to_string(c.guideId)));
+    }
+}
+
+TEST_F(MainSceneTest, OfflineEarningsWaitForTheGuide) {
+    struct Case {
+        const char* name;
+        int guideId;
+        int maxCat;
+        bool guideOpen;
+        Master::EventArgs args;
+        bool expectOpen;
+    };
+    const std::vector<Case> cases = {
+        {"guide done", kGuideDone, 3, false, {int64_t{3600}}, true},
+        {"guide unfinished", 1004, 1, false, {int64_t{3600}}, false},
+        {"achievement guide due", 1005, 3, false, {int64_t{3600}}, false},
+        {"at 1005 without the achievement guide", 1005, 2, false, {int64_t{3600}}, true},
+        {"a guide dialog on show", kGuideDone, 3, true, {int64_t{3600}}, false},
+        {"no argument", kGuideDone, 3, false, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases.front()) Reset();
+        Player::cat().SetMaxUnlockCatId(c.maxCat);
+        OpenScene(kGuideDone);
+        Player::game().guideId(c.guideId);
+        if (c.guideOpen) Open<GuideDialog>(1007);
+        EmitOffline(c.args);
+        RunSeconds(0.5);
+        auto* dialog = SDialogManager::instance().GetDialog<Dialogs::OfflineDialog>();
+        EXPECT_EQ(dialog != nullptr, c.expectOpen);
+        if (dialog) {
+            EXPECT_EQ(dialog->offlineTime(), 3600);
+        }
+    }
+}
+
+TEST_F(MainSceneTest, AFreshSaveStartsTheGuideAndNeverTheOfflineDialog) {
+    OpenScene(0);
+    EXPECT_EQ(OpenGuideStep(), GuideDialog::kFirstMerge);
+    EmitOffline({int64_t{7200}});
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsOpen<Dialogs::OfflineDialog>());
+}
+
+TEST_F(MainSceneTest, TheMoneySwitchShowsAndHidesTheCashLabel) {
+    ShowSwitches(true, false);
+    OpenScene();
+    auto* cash = Top("cashLabel");
+    ASSERT_NE(cash, nullptr);
+    EXPECT_TRUE(cash->visible());
+
+    ShowSwitches(false, false);
+    EXPECT_FALSE(cash->visible());
+    // A tap where the label was reaches nothing of it.
+    Tap(*cash);
+    EXPECT_TRUE(Clicks().empty());
+
+    ShowSwitches(true, false);
+    EXPECT_TRUE(cash->visible());
+    Tap(*cash);
+    EXPECT_EQ(Clicks(), std::vector<int>{1});
+    EXPECT_TRUE(OpenDialogs().empty());
+}
+
+TEST_F(MainSceneTest, RedDotsFollowTheTaskAndAchievementPresenters) {
+    OpenScene();
+    auto* taskBtn = Root("taskBtn");
+    auto* achieveBtn = scene().achieveBtn();
+    auto dot = [](bool on) { return std::string(on ? "yes" : "no"); };
+    auto& task = Player::task();
+    auto& achieve = Player::achievement();
+    EXPECT_EQ(Page(taskBtn, "showRedot"), dot(task.HasAnyTaskToBeClaimed()));
+    EXPECT_EQ(Page(achieveBtn, "showRedot"), dot(achieve.HasAnyAchieveToBeClaimed()));
+
+    // Work towards a task and an achievement until each has something to claim.
+    bool sawTaskDot = false, sawAchieveDot = false;
+    for (int i = 0; i < 200 && !(sawTaskDot && sawAchieveDot); ++i) {
+        task.OnTaskAction(Presenter::TaskPresenter::TASK_ID_MERGE_CAT);
+        achieve.OnAchieveAction(Presenter::AchievementPresenter::ACHI_ID_MERGE);
+        EXPECT_EQ(Page(taskBtn, "showRedot"), dot(task.HasAnyTaskToBeClaimed()));
+        EXPECT_EQ(Page(achieveBtn, "showRedot"), dot(achieve.HasAnyAchieveToBeClaimed()));
+        sawTaskDot = sawTaskDot || task.HasAnyTaskToBeClaimed();
+        sawAchieveDot = sawAchieveDot || achieve.HasAnyAchieveToBeClaimed();
+    }
+    EXPECT_TRUE(sawTaskDot);
+    EXPECT_TRUE(sawAchieveDot);
+    EXPECT_EQ(Page(taskBtn, "showRedot"), "yes");
+    EXPECT_EQ(Page(achieveBtn, "showRedot"), "yes");
+}
+
+TEST_F(MainSceneTest, GoldPerSecondFollowsTheBoard) {
+    SetBoard({3, 0, 0, 0});
+    OpenScene();
+    auto* label = Top("secReward");
+    ASSERT_NE(label, nullptr);
+    const std::string before = label->text();
+    EXPECT_EQ(before, BigIntUtil::ToUnitStr(Player::cat().GetTotalSecondAutoGold()) + "/s");
+
+    Player::nest().SetCatToNest(1, 9, false);
+    const std::string after = label->text();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, BigIntUtil::ToUnitStr(Player::cat().GetTotalSecondAutoGold()) + "/s");
+}
+
+TEST_F(MainSceneTest, EveryEntryAddsAThousandGoldWithoutEffect) {
+    int goldChanged = 0, goldEffects = 0;
+    int key = 0;
+    Player::gameListener().OnGoldChanged(&key, [&] { ++goldChanged; });
+    Player::gameListener().ShowGoldRewardEffect(&key, [&] { ++goldEffects; });
+    const BigInt start = Player::reward().gold();
+
+    OpenScene();
+    EXPECT_EQ(Player::reward().gold(), start + BigInt(1000));
+    EXPECT_GE(goldChanged, 1);
+    EXPECT_EQ(scene().rewardRefreshAnimation()->flyGoldCount(), 0);
+
+    CloseScene();
+    OpenScene();
+    EXPECT_EQ(Player::reward().gold(), start + BigInt(2000));
+    EXPECT_EQ(goldEffects, 0);
+    Player::RemoveAllGameListener(&key);
+}
+
+TEST_F(MainSceneTest, ButtonsOfLaterDialogsReportTheirTapAndOpenNothing) {
+    ShowSwitches(true, true);
+    Player::cat().SetMaxUnlockCatId(1);
+    OpenScene();
+    std::string shopTip;
+    Master::LanguageMgr::Instance().GetTextByResultCode(Master::ResultCode::ShopUnlockTips,
+                                                        shopTip);
+    std::string onlineTip;
+    Master::LanguageMgr::Instance().GetTextByResultCode(Master::ResultCode::OnlineRewardCdTip,
+                                                        onlineTip);
+    ASSERT_FALSE(shopTip.empty());
+    // The level placeholder, where the text has one, shows the shop's opening level.
+    if (auto pos = shopTip.find("{lv}"); pos != std::string::npos)
+        shopTip.replace(pos, 4, std::to_string(JsonMeta::numConfig().shop_open_catLv));
+
+    struct Case {
+        const char* name;
+        std::function<Toolkit::GObject*()> element;
+        int index;
+        std::string tip;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"cash label", [&] { return Top("cashLabel"); }, 1, ""},
+        {"online button", [&] { return Top("onlineBtn"); }, 3, onlineTip},
+        {"task button", [&] { return Root("taskBtn"); }, 9, ""},
+        {"closed shop", [&] { return Root("shopBtn"); }, 11, shopTip},
+        {"settings", [&] { return Top("settingBtn"); }, 12, ""},
+        {"game instructions", [&] { return Top("gameInsBtn"); }, 14, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* element = c.element();
+        ASSERT_NE(element, nullptr);
+        ASSERT_TRUE(element->internalVisible());
+        Tap(*element);
+        RunFrame(0.016);
+        ASSERT_FALSE(Clicks().empty());
+        EXPECT_EQ(Clicks().back(), c.index);
+        EXPECT_TRUE(OpenDialogs().empty());
+        if (!c.tip.empty()) {
+            EXPECT_EQ(LastTip(), c.tip);
+        }
+        RunSeconds(3);  // the tip drifts away
+    }
+    EXPECT_EQ(Page(Root("shopBtn"), "state"), "off");
+}
+
+TEST_F(MainSceneTest, TheAchievementButtonOpensTheAchievementList) {
+    OpenScene();
+    Tap(*scene().achieveBtn());
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsOpen<Dialogs::AchievementDialog>());
+    EXPECT_EQ(Clicks(), std::vector<int>{10});
+}
+
+TEST_F(MainSceneTest, UfoIsNotCreatedWhileAGuideDialogIsOpen) {
+    OpenScene(1004);
+    ASSERT_TRUE(IsOpen<GuideDialog>());
+    ClearLog();
+    Player::ufo().OnUfoAppear();
+    EXPECT_FALSE(HasLogLine("MainScene CreateUfo: the UFO is not available yet"));
+
+    SDialogManager::instance().CloseDialog<GuideDialog>();
+    RunSeconds(0.5);
+    Player::ufo().listener.EmitEvent(Presenter::UfoPresenter::EventType::OnCreateUfo);
+    EXPECT_TRUE(HasLogLine("MainScene CreateUfo: the UFO is not available yet"));
+}
+
+TEST_F(MainSceneTest, TestModeButtonSwitchesTheLanguage) {
+    Master::Util::IsTestMode = true;
+    OpenScene();
+    Toolkit::GButton* button = nullptr;
+    for (const auto& child : stage_->children())
+        if (child->sortingOrder() == 10000) button = child->asButton();
+    ASSERT_NE(button, nullptr);
+    const std::string first = Master::LanguageMgr::curLanguageKey();
+    EXPECT_EQ(button->title(), "多语言切换 = " + first);
+    Tap(*button);
+    const std::string second = Master::LanguageMgr::curLanguageKey();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(button->title(), "多语言切换 = " + second);
+
+    CloseScene();
+    for (const auto& child : stage_->children())
+        EXPECT_NE(child->sortingOrder(), 10000);
+    Master::Util::IsTestMode = false;
+}
+
+TEST_F(MainSceneTest, NothingListensAfterTheSceneIsGone) {
+    SetBoard({1, 1, 0, 0});
+    auto counts = [] {
+        return std::vector<size_t>{
+            Player::gameListener().items.ownerCount(),
+            Master::SPlayer::listener().items.ownerCount(),
+            Player::task().listener.items.ownerCount(),
+            Player::achievement().listener.items.ownerCount(),
+            Player::ufo().listener.items.ownerCount(),
+            Player::Online().listener.items.ownerCount(),
+            Player::unlockRedeem().listener.items.ownerCount(),
+            Player::ad().listener.items.ownerCount(),
+        };
+    };
+    const auto before = counts();
+    OpenScene();
+    EXPECT_NE(counts(), before);
+    CloseScene();
+    EXPECT_EQ(counts(), before);
+    EXPECT_EQ(GameUi::MainSceneUi::instance(), nullptr);
+
+    // Events after the end reach nothing of the scene (checked by the sanitizers).
+    ShowSwitches(true, true);
+    Player::nest().SetCatToNest(2, 3, false);
+    Player::gameListener().EmitEvent(GameEventType::OnCatLevelUp);
+    EmitOffline({int64_t{3600}});
+    Player::task().OnTaskAction(Presenter::TaskPresenter::TASK_ID_MERGE_CAT);
+    Player::achievement().OnAchieveAction(Presenter::AchievementPresenter::ACHI_ID_MERGE);
+    Player::ufo().listener.EmitEvent(Presenter::UfoPresenter::EventType::OnCreateUfo);
+    Player::Online().listener.EmitEvent(
+        Presenter::OnlinePresenter::EventType::OnOnlineRewardTimeTick);
+    RunSeconds(2);
+    EXPECT_FALSE(IsOpen<Dialogs::OfflineDialog>());
+}
+
+// Dragging from one nest's centre to another's lands exactly on the nest under the finger.
+TEST_F(MainSceneTest, DropsLandOnTheNestUnderTheFinger) {
+    struct Case {
+        const char* name;
+        std::vector<int> board;
+        int from, to;
+        std::vector<int> after;
+    };
+    const std::vector<Case> cases = {
+        {"merge right", {2, 2, 3, 0, 0, 0}, 0, 1, {0, 3, 3, 0, 0, 0}},
+        {"merge left", {2, 3, 3, 0, 0, 0}, 2, 1, {2, 4, 0, 0, 0, 0}},
+        {"swap", {2, 3, 4, 5, 0, 0}, 1, 2, {2, 4, 3, 5, 0, 0}},
+        {"move down", {2, 3, 4, 0, 0, 0}, 0, 3, {0, 3, 4, 2, 0, 0}},
+        {"move up", {0, 3, 4, 2, 0, 0}, 3, 0, {2, 3, 4, 0, 0, 0}},
+        {"move diagonally", {2, 3, 4, 5, 0, 6}, 0, 4, {0, 3, 4, 5, 2, 6}},
+        {"merge on a nine-nest board",
+         {1, 0, 0, 0, 0, 0, 0, 0, 1},
+         0,
+         8,
+         {0, 0, 0, 0, 0, 0, 0, 0, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases.front()) Reset();
+        SetBoard(c.board);
+        OpenScene();
+        Drag(c.from, Centre(Node(c.to)));
+        std::vector<int> levels;
+        for (int id = 0; id < static_cast<int>(c.board.size()); ++id)
+            levels.push_back(Level(id));
+        EXPECT_EQ(levels, c.after);
+    }
+}
+
+TEST_F(MainSceneTest, DroppingOnTheRecycleAreaSellsTheCat) {
+    SetBoard({4, 2, 0, 0});
+    OpenScene();
+    auto* area = scene().recycleArea();
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->visible());
+    const BigInt gold = Player::reward().gold();
+    Drag(0, Centre(*area));
+    EXPECT_EQ(Level(0), 0);
+    EXPECT_EQ(Level(1), 2);
+    EXPECT_GT(Player::reward().gold(), gold);
+    EXPECT_FALSE(area->visible());
+    EXPECT_EQ(Clicks(), std::vector<int>{8});
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/NestPresenter.h"
+#include "economy/records/NestDataItem.h"
+#include "framework/RandomUtil.h"
+#include "platform/toolkit/Controller.h"
+#include "platform/toolkit/GComponent.h"
+#include "platform/toolkit/GRoot.h"
+#include "platform/toolkit/UIPackage.h"
+#include "shell/Player.h"
+#include "ui/BigTips.h"
+#include "ui/MainSceneUi.h"
+#include "ui/MergeLayer.h"
+#include "ui/NestNode.h"
+#include "ui/dialogs/DialogTestWorld.h"
+
+namespace Mewvale::Testing {
+
+// Every draw takes the lowest value: the countdown drops a cat, never a box.
+class LowestDraws final : public Master::RandomSource {
+  public:
+    int Range(int min, int) override { return min; }
+    float FromTo(float min, float) override { return min; }
+};
+
+// The real main scene on a 720 x 1280 stage over a started player and the recording SDK.
+class MainSceneTestWorld : public DialogTestWorld {
+  protected:
+    // Past the last guide step: no guide opens.
+    static constexpr int kGuideDone = 1008;
+
+    void SetUp() override {
+        DialogTestWorld::SetUp();
+        Toolkit::UIPackage::AddPackage("achievement");
+        Master::RandomUtil::SetSource(std::make_unique<LowestDraws>());
+    }
+
+    void TearDown() override {
+        scene_.reset();
+        DialogTestWorld::TearDown();
+    }
+
+    // A fresh world for the next case of a table.
+    void Reset() {
+        TearDown();
+        SetUp();
+    }
+
+    // Unlocks nests 0..count-1 with the given levels (0 = empty) and locks the rest.
+    static void SetBoard(const std::vector<int>& levels) {
+        auto& nest = Player::nest();
+        for (int id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id) {
+            auto& n = nest.GetNestSaveData(id);
+            const bool used = id < static_cast<int>(levels.size());
+            n.isUnlock = used;
+            const int level = used ? levels[static_cast<size_t>(id)] : 0;
+            n.type = level > 0 ? "cat" : "empty";
+            n.catId = level > 0 ? level : -1;
+        }
+    }
+
+    void OpenScene(int guideId = kGuideDone) {
+        Player::game().guideId(guideId);
+        scene_ = std::make_unique<GameUi::MainSceneUi>(*stage_);
+        scene_->Start();
+        RunFrame(0.016);
+    }
+
+    void CloseScene() {
+        scene_.reset();
+        RunFrame(0.016);
+    }
+
+    GameUi::MainSceneUi& scene() { return *scene_; }
+    Toolkit::GComponent& view() { return *scene_->view(); }
+    Toolkit::GObject* Top(std::string_view path) {
+        return view().GetChild("topGroup")->asCom()->GetChildByPath(path);
+    }
+    Toolkit::GObject* Root(std::string_view name) { return view().GetChild(name); }
+    static std::string Page(Toolkit::GObject* obj, std::string_view controller) {
+        auto* c = obj->asCom()->GetController(controller);
+        return c ? std::string(c->selectedPage()) : "<no controller>";
+    }
+
+    // The indices of the main screen's click reports, in order.
+    std::vector<int> Clicks() const {
+        std::vector<int> indices;
+        for (const auto& p : Statics("c_index"))
+            indices.push_back(std::stoi(p.substr(std::string("eb_key1,").size())));
+        return indices;
+    }
+    static std::string LastTip() {
+        const auto& list = GameUi::BigTips::bigTipsList();
+        return list.empty() ? std::string() : list.back()->text();
+    }
+    static std::vector<std::string> OpenDialogs() {
+        return Master::SDialogManager::instance().openDialogNames();
+    }
+
+    GameUi::NestNode& Node(int id) { return *scene_->mergeLayer()->GetNestNode(id); }
+    static int Level(int id) {
+        const auto& n = Player::nest().GetNestSaveData(id);
+        return n.type == "cat" ? n.catId : 0;
+    }
+    static Platform::Vec2 Centre(const Toolkit::GObject& o) {
+        return o.LocalToGlobal({o.width() / 2, o.height() / 2});
+    }
+    // Presses the nest's centre, moves the finger to `to` (stage) and lifts it there.
+    void Drag(int from, Platform::Vec2 to) {
+        const Platform::Vec2 start = Centre(Node(from));
+        stage_->TouchBegin(0, start);
+        stage_->TouchMove(0, {(start.x + to.x) / 2, (start.y + to.y) / 2});
+        stage_->TouchMove(0, to);
+        stage_->TouchEnd(0, to);
+        RunSeconds(0.6);
+    }
+
+    std::unique_ptr<GameUi::MainSceneUi> scene_;
+};
+
+}  // namespace Mewvale::Testing
