@@ -3,8 +3,8 @@
 #   1. start-up to the interactive main screen, first start (privacy agreement, guide) and a
 #      later start;
 #   2. ten minutes of game time on a full board (25 nests, each with a cat) with auto merge
-#      running and the quick-buy button tapped twice a second: wall time per simulated frame
-#      and peak memory.
+#      running and the free-cat button tapped nine times a second, so a free cat fills every
+#      nest a merge empties: wall time per simulated frame and peak memory.
 # Usage: bench/scenarios/full_board.sh [BUILD_DIR]   (default build/bench; see bench/README.md)
 set -eu
 
@@ -58,10 +58,16 @@ run later_start "$WORK/startup" "$HERE/later_start.txt"
 {
     echo "wait 5"
     echo "dump"
+    # A tap takes two frames: ten taps and waits make one second of game time.
     i=0
-    while [ $i -lt $((PLAY_SECONDS * 2)) ]; do
-        echo "tap Main/quickBuyBtn"
-        echo "wait 0.4667"
+    while [ $i -lt $PLAY_SECONDS ]; do
+        j=0
+        while [ $j -lt 9 ]; do
+            echo "tap Main/CdCatBtn"
+            echo "wait 0.0666"
+            j=$((j + 1))
+        done
+        echo "wait 0.1"
         i=$((i + 1))
     done
     echo "dump"
@@ -71,10 +77,12 @@ run board0 "$WORK/board0" "$WORK/board0.txt"
 run board "$WORK/board" "$WORK/board.txt"
 
 merges=$(tail -n 1 "$WORK/board.out" | grep -o '"totalMergeTime":[0-9]*' | cut -d: -f2)
-frames=$((PLAY_SECONDS * FPS))
+cats=$(tail -n 1 "$WORK/board.out" | grep -o '"type":"cat","catId":[0-9]*,"isUnlock":true' | wc -l)
+gametime=$(tail -n 1 "$WORK/board.out" | grep -o '"gameTime":[0-9.]*' | cut -d: -f2)
+frames=$(awk -v t="$gametime" -v fps=$FPS 'BEGIN { printf "%d", (t - 5) * fps + 0.5 }')
 echo "start-up to the main screen, first start:  $(wall "$WORK/first_start.time") s wall, peak $(peak "$WORK/first_start.time") KiB"
 echo "start-up to the main screen, later start:  $(wall "$WORK/later_start.time") s wall, peak $(peak "$WORK/later_start.time") KiB"
 awk -v full="$(wall "$WORK/board.time")" -v base="$(wall "$WORK/board0.time")" -v frames=$frames \
     'BEGIN { printf "full board, %d frames of auto merge:  %.1f us wall per frame (%.2f s in all)\n", frames, (full - base) * 1e6 / frames, full }'
 echo "full board, peak memory:                   $(peak "$WORK/board.time") KiB"
-echo "full board, merges made in ten minutes:    ${merges:-?}"
+echo "full board, merges made in ten minutes:    ${merges:-?}, cats on the board at the end: $cats"

@@ -52,10 +52,11 @@ int main(int argc, char** argv) {
         nest.GetNestSaveData(id);
         nest.UnlockNest(id, false);
     }
-    // Pairs of equal levels up to 12, so the auto merge finds work at once and keeps finding
-    // it as merges climb.
+    // Twelve nests of low pairs (1, 1, 2, 2, ... 6, 6) for the auto merge to work on, and
+    // thirteen cats of the top level, which never merge: the free cats that refill the low
+    // nests keep the merges going while the board stays full.
     for (int32_t id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id)
-        nest.SetCatToNest(id, 1 + id / 2, true);
+        nest.SetCatToNest(id, id < 12 ? 1 + id / 2 : 50, true);
     Player::reward().AddGold(BigInt::Parse("1" + std::string(60, '0')));
     Player::game().RewardBuffDuration("auto_merge", boostSeconds);
 
