@@ -376,6 +376,8 @@ void GuideDialog::HideStep() {
 
 void GuideDialog::WaitForTap(Toolkit::GObject& target) {
     _target = target.weak_from_this();
+    if (!target.touchable())
+        Util::LogErrorLine("GuideDialog target takes no taps, guideId=" + StepText(_guideId));
     _tapTouchId = -1;
     // The step ends at the end of the touch that is about to become the element's tap, before
     // the element's own tap handlers run: what they open (the achievement list opens the next
