@@ -172,9 +172,11 @@ void MergeLayer::OnNestNodeDragEnd(NestNode& fromNode, GObject& dragPhantom) {
 }
 
 Master::Rect MergeLayer::CreateLocalRect(const GObject& element) const {
-    const Vec2 origin = element.TransformPoint({0, 0}, this);
-    return {origin.x - element.width() * element.pivotX(),
-            origin.y - element.height() * element.pivotY(), element.width(), element.height()};
+    // The box as drawn: the local origin is already the top-left corner whatever the pivot,
+    // and the transform carries any anchor and scale.
+    const Platform::FRect box =
+        element.TransformRect({0, 0, element.width(), element.height()}, this);
+    return {box.x, box.y, box.w, box.h};
 }
 
 int MergeLayer::CheckHitTargetNestId(const GObject& dragIcon) const {

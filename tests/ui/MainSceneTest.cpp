@@ -369,4 +369,40 @@ TEST_F(MainSceneTest, DroppingOnTheRecycleAreaSellsTheCat) {
     EXPECT_EQ(Clicks(), std::vector<int>{8});
 }
 
+// The drag image decides: it recycles when it touches the bin as drawn, and only then.
+TEST_F(MainSceneTest, RecyclingFollowsTheDragImageAsDrawn) {
+    struct Case {
+        const char* name;
+        // Where the image's centre goes, from the bin's box: fractions of the bin's size
+        // plus image sizes.
+        float binX, binY, imageX, imageY;
+        bool recycles;
+    };
+    const std::vector<Case> cases = {
+        {"just right of the bin", 1, 0.5f, 0.6f, 0, false},
+        {"just below and right of the bin", 1, 1, 0.6f, 0.6f, false},
+        {"over the bin's left edge", 0, 0.5f, -0.3f, 0, true},
+        {"over the bin's top edge", 0.5f, 0, 0, -0.3f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases.front()) Reset();
+        SetBoard({4, 2, 0, 0});
+        OpenScene();
+        auto& node = Node(0);
+        auto* image = node.phantom();
+        ASSERT_NE(image, nullptr);
+        auto* bin = scene().recycleArea();
+        const Platform::Vec2 binTopLeft = bin->LocalToGlobal({0, 0});
+        const Platform::Vec2 imageCentre = Centre(*image);
+        const Platform::Vec2 wanted{
+            binTopLeft.x + c.binX * bin->width() + c.imageX * image->width(),
+            binTopLeft.y + c.binY * bin->height() + c.imageY * image->height()};
+        const Platform::Vec2 start = Centre(node);
+        Drag(0, {start.x + wanted.x - imageCentre.x, start.y + wanted.y - imageCentre.y});
+        EXPECT_EQ(Level(0), c.recycles ? 0 : 4);
+        EXPECT_EQ(Clicks(), c.recycles ? std::vector<int>{8} : std::vector<int>{});
+    }
+}
+
 }  // namespace

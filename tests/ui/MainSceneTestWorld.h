@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/GamePresenter.h"
 #include "economy/NestPresenter.h"
 #include "economy/records/NestDataItem.h"
 #include "framework/RandomUtil.h"
