@@ -79,6 +79,26 @@ void ScenarioTest::SeedPlayedGame(const std::function<void()>& change, int64_t c
     Platform::Log::SetSink(oldSink);
 }
 
+void ScenarioTest::OnScratchModel(const std::function<void()>& fn) {
+    std::random_device rd;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("mewvale-scenario-model-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    auto oldSink = Platform::Log::SetSink([](Platform::Log::Level, std::string_view) {});
+    Master::World::Options options;
+    options.dataDir = dir;
+    options.resourceDir = MEWVALE_RESOURCE_DIR;
+    options.virtualClockStart = kClock;
+    options.seed = 99;
+    Master::World::Create(options);
+    Player::instance().CheckInit();
+    fn();
+    Master::World::Destroy();
+    Platform::Log::SetSink(oldSink);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 void ScenarioTest::PlaceCats(const std::vector<int>& levels) {
     auto& nest = Player::nest();
     for (size_t i = 0; i < levels.size(); ++i) {

@@ -37,6 +37,9 @@ class ScenarioTest : public ::testing::Test {
     // if the player had already played: the guide done, the loading screen agreed to and
     // seen once. `change` runs on the started model.
     void SeedPlayedGame(const std::function<void()>& change, int64_t clock = kClock);
+    // Runs `fn` on a started model over a scratch data folder, for figures of the game's own
+    // rules (prices, gold per second) that a scenario checks against.
+    static void OnScratchModel(const std::function<void()>& fn);
     // Inside a seed: nest n gets a cat of levels[n], or stays empty for 0; the nests listed
     // are unlocked first (the first start unlocks 0 to 5).
     static void PlaceCats(const std::vector<int>& levels);
