@@ -47,6 +47,7 @@ class LoadingSdk final : public Mewvale::Testing::FakeSdk {
     std::vector<double> openAdShownAt;
 
     bool IsLoadingReady() override { return readyAt >= 0 && Now() >= readyAt; }
+    std::string GetAppName() override { return "Whisker Hollow"; }
     void LoadAd(int position) override { adLoads.push_back(position); }
     bool ShowOpenAd(int position, const Sdk::SdkStaticsBean* bean, Callback callback) override {
         if (position == AdPointId::OPEN_AD.position) openAdShownAt.push_back(Now());
@@ -198,7 +199,8 @@ TEST_F(LoadingSceneTest, FirstStartShowsTheAppNameAndNoAdvert) {
     EXPECT_EQ(Page(Child("mTextBtnNode"), "tab"), "no");
     auto* name = Child("gText").asTextField();
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->displayText(), "Mewvale");
+    // The SDK's app name, not the package's default.
+    EXPECT_EQ(name->displayText(), "Whisker Hollow");
     bool reported = false;
     for (const auto& call : sdk_->statics)
         reported = reported || call.eventName == "s_load";
