@@ -38,8 +38,8 @@ using Pages = UsageCheck::Pages;
 
 const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
 // common first: the others use its buttons.
-const std::vector<std::string> kPackages = {"common", "loading", "cat",
-                                            "effect", "main",    "achievement"};
+const std::vector<std::string> kPackages = {"common", "loading", "cat",        "effect",
+                                            "main",   "shop",    "achievement"};
 const std::vector<std::string> kLanguages = {"en", "fr", "de", "es", "pt", "ja", "ms", "in"};
 
 void AddGamePackages() {
@@ -189,6 +189,12 @@ const std::vector<Expectation>& ScreenUses() {
          {{"", "type", {"x1", "x2"}}}},
         // achievements
         {"ui://achievement/弹窗-成就", {"list", "node.closeBtn"}, {}},
+        // shop
+        {"ui://shop/弹窗-商店", {"node.list", "top.closeBtn"}, {}},
+        {"ui://shop/ShopLabel", {"item1", "item2", "item3"}, {}},
+        {"ui://shop/ShopNode",
+         {"icon", "buyBtn", "lvText", "nameText"},
+         {{"", "state", {"lock", "unlock", "buyable"}}}},
         {"ui://achievement/AchieveNode",
          {"claimBtn", "adClaimBtn", "adClaimBtn.title", "title", "progressText", "progressBar",
           "lvNode", "medal"},
@@ -259,6 +265,9 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://main/弹窗-解锁猫", "icon", ObjectType::Loader},
         {"ui://main/弹窗-免费升级", "label1", ObjectType::Label},
         {"ui://achievement/弹窗-成就", "list", ObjectType::List},
+        {"ui://shop/弹窗-商店", "node.list", ObjectType::List},
+        {"ui://shop/ShopNode", "icon", ObjectType::Loader},
+        {"ui://shop/ShopNode", "buyBtn", ObjectType::Button},
         {"ui://achievement/AchieveNode", "progressBar", ObjectType::ProgressBar},
     };
     for (const auto& c : children) {
@@ -302,6 +311,24 @@ TEST_F(GamePackagesTest, MergeBurstHasTheFramesTheBoardPlays) {
     ASSERT_NE(bomb, nullptr);
     EXPECT_GE(bomb->frames.size(), 18u);
     EXPECT_FALSE(bomb->loop);
+}
+
+// The board shows "ui://cat/" + iconUrl, the shop and the buttons under the board
+// "ui://shop/" + iconImg: both pictures of every level exist.
+TEST_F(GamePackagesTest, EveryCatLevelHasItsBoardAndShopPicture) {
+    std::ifstream in(kResources / "jsonmeta" / "cat_config.json");
+    ASSERT_TRUE(in) << "no cat configuration";
+    const auto cats = nlohmann::json::parse(in).at("list");
+    ASSERT_FALSE(cats.empty());
+    for (const auto& cat : cats) {
+        const std::string board = "ui://cat/" + cat.at("iconUrl").get<std::string>();
+        const std::string shop = "ui://shop/" + cat.at("iconImg").get<std::string>();
+        for (const auto& url : {board, shop}) {
+            const PackageItem* item = UIPackage::GetItemByURL(url);
+            EXPECT_TRUE(item != nullptr && item->type == ItemType::Image)
+                << "level " << cat.at("catId") << ": " << url;
+        }
+    }
 }
 
 // Width and height of a PNG from its header; {0, 0} when the file is not a PNG.
@@ -459,7 +486,7 @@ const std::vector<Screen>& Screens() {
         {"ui://main/弹窗-免费升级", false},  {"ui://main/弹窗-合成现金", false},
         {"ui://main/弹窗-自动合成", false},  {"ui://main/弹窗-X2", false},
         {"ui://main/弹窗-离线", false},      {"ui://achievement/弹窗-成就", false},
-        {"ui://main/指引页面", true},
+        {"ui://main/指引页面", true},        {"ui://shop/弹窗-商店", false},
     };
     return screens;
 }

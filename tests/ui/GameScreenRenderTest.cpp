@@ -103,6 +103,12 @@ std::string Cat(int level) {
     std::snprintf(name, sizeof name, "ui://cat/cat_%02d", level);
     return name;
 }
+// The cat on its tier tile, as the shop and the buttons below the board show it.
+std::string ShopCat(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "ui://shop/shop_cat_%02d", level);
+    return name;
+}
 
 void FillBoard(GObject& main, int open) {
     GObject& board = At(main, "mergeLayer");
@@ -141,11 +147,11 @@ void TopBar(GObject& m) {
     Page(m, "taskBtn", "showRedot", "yes");
     Page(m, "shopBtn", "state", "on");
     Page(m, "CdCatBtn", "type", "cat");
-    Icon(m, "CdCatBtn.catBar.bg", Cat(3));
-    Icon(m, "CdCatBtn.catBar.bar", Cat(3));
+    Icon(m, "CdCatBtn.catBar.bg", ShopCat(3));
+    Icon(m, "CdCatBtn.catBar.bar", ShopCat(3));
     At(m, "CdCatBtn.catBar").asProgress()->SetValue(60);
     Text(m, "CdCatBtn.runTime", "5");
-    Icon(m, "quickBuyBtn.icon", Cat(4));
+    Icon(m, "quickBuyBtn.icon", ShopCat(4));
     Text(m, "quickBuyBtn.title", "12.8K");
     Page(m, "rewardX2Btn", "state", "hasBuff");
     Text(m, "rewardX2Btn.durationText", "01:59:12");
@@ -194,6 +200,26 @@ void Achievements(GObject& d) {
 void LoadingScreen(GObject& v) {
     Var(v, "gText", "AppName", "Mewvale");
     At(v, "m_proBar").asProgress()->SetValue(42);
+}
+
+// Levels up to 7 reached: the two highest wait, the next one is still unknown.
+void Shop(GObject& d) {
+    GList& list = *At(d, "node.list").asList();
+    const char* names[] = {"Mochi",  "Biscuit",  "Pudding", "Marshmallow", "Cocoa",
+                           "Sesame", "Cinnamon", "Pumpkin", "Clover"};
+    for (int row = 0; row < 3; ++row) {
+        GObject& label = *list.AddItemFromPool();
+        for (int slot = 0; slot < 3; ++slot) {
+            const int lv = row * 3 + slot + 1;
+            const std::string node = "item" + std::to_string(slot + 1);
+            Page(label, node, "state", lv > 7 ? "lock" : lv > 5 ? "unlock" : "buyable");
+            Icon(label, node + ".icon", ShopCat(lv));
+            Text(label, node + ".lvText", "Lv." + std::to_string(lv));
+            Text(label, node + ".nameText", names[lv - 1]);
+            At(label, node + ".buyBtn").SetText(std::to_string(lv * 37) + ".5K");
+            At(label, node).SetVisible(lv <= 8);
+        }
+    }
 }
 
 struct Shot {
@@ -299,6 +325,7 @@ std::vector<Shot> Shots() {
         {"dialog_auto_merge", "ui://main/弹窗-自动合成", false, nullptr},
         {"dialog_x2", "ui://main/弹窗-X2", false, nullptr},
         {"dialog_achievements", "ui://achievement/弹窗-成就", false, Achievements},
+        {"dialog_shop", "ui://shop/弹窗-商店", false, Shop},
         {"toast", "ui://common/新通用提示", false,
          [](GObject& t) { Text(t, "title", "LackEmptyNest"); }},
         {"banner", "ui://common/大奖励提示", false,
@@ -337,7 +364,8 @@ class ScreenStage {
         rasterizer_ = Platform::TtfTextRasterizer::FromResources(kResources);
         root_ = std::make_shared<GRoot>(&renderer_, rasterizer_.get());
         UIPackage::SetResourceRoot(kResources);
-        for (const char* name : {"common", "loading", "cat", "effect", "main", "achievement"})
+        for (const char* name :
+             {"common", "loading", "cat", "effect", "main", "achievement", "shop"})
             UIPackage::AddPackage(name);
     }
     ~ScreenStage() {
@@ -565,7 +593,7 @@ void StillMainScreen(GObject& m) {
     Text(m, "topGroup.cashLabel.title", "$12.40");
     Text(m, "topGroup.secReward.title", "3.2K/s");
     Text(m, "topGroup.onlineBtn.countdownText", "02:35");
-    Icon(m, "quickBuyBtn.icon", Cat(4));
+    Icon(m, "quickBuyBtn.icon", ShopCat(4));
     Text(m, "quickBuyBtn.title", "12.8K");
     Text(m, "CdCatBtn.runTime", "5");
     FillBoard(m, 6);
@@ -622,7 +650,8 @@ TEST_F(GameScreenWindowTest, WindowsOfOtherShapesShowTheWholeScreenBetweenBars) 
         int ow = 0, oh = 0;
         {
             App::UiHost ui(window.renderer(), resourceDir_);
-            for (const char* pkg : {"common", "loading", "cat", "effect", "main", "achievement"})
+            for (const char* pkg :
+                 {"common", "loading", "cat", "effect", "main", "achievement", "shop"})
                 UIPackage::AddPackage(pkg);
             GObjectPtr view = UIPackage::CreateObjectFromURL("ui://main/MainScene");
             ui.stage().AddChild(view);

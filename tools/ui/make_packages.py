@@ -196,9 +196,11 @@ def common_package():
              single=True, gears=[show("type", "achieve")]),
         text("title", "", 172, 64, 420, 84, size=36, single=True),
     ], extension="label", opaque=False, controllers=[ctrl("type", ["cat", "achieve"])]))
-    items.append(button_item("测试按钮", 320, 80, [
-        graph("bg", 0, 0, 320, 80, "#222222cc", radius=24, relations=["size"]),
-        text("title", "", 10, 10, 300, 60, size=24, color=WHITE, bold=False, single=True),
+    # The test tools' language switch: a slim strip at the bottom edge, below the buttons. The
+    # screen raises its title by 15 pixels, so the title starts that much lower.
+    items.append(button_item("测试按钮", 300, 40, [
+        graph("bg", 0, 0, 300, 40, "#222222aa", radius=14, relations=["size"]),
+        text("title", "", 10, 17, 280, 36, size=22, color=WHITE, bold=False, single=True),
     ]))
     return items
 
@@ -643,16 +645,17 @@ def main_package():
         com("taskBtn", "ui://main/TaskBtn", 480, 132, relations=["right-right", "top-top"]),
         com("achievementBtn", "ui://main/AchievementBtn", 604, 132,
             relations=["right-right", "top-top"]),
-        com("autoMergeBtn", "ui://main/AutoMergeBtn", 18, 974,
+        com("autoMergeBtn", "ui://main/AutoMergeBtn", 18, 970,
             relations=["left-left", "bottom-bottom"]),
-        com("rewardX2Btn", "ui://main/RewardX2Btn", 582, 974,
+        com("rewardX2Btn", "ui://main/RewardX2Btn", 582, 970,
             relations=["right-right", "bottom-bottom"]),
-        com("shopBtn", "ui://main/ShopBtn", 24, 1126, relations=["left-left", "bottom-bottom"]),
-        com("quickBuyBtn", "ui://main/QuickBuyBtn", 195, 1126,
+        # The bottom row leaves the screen's last 40 pixels free (gesture bar, test strip).
+        com("shopBtn", "ui://main/ShopBtn", 24, 1110, relations=["left-left", "bottom-bottom"]),
+        com("quickBuyBtn", "ui://main/QuickBuyBtn", 195, 1110,
             relations=["center-center", "bottom-bottom"]),
-        com("CdCatBtn", "ui://main/CdCatBtn", 572, 1120,
+        com("CdCatBtn", "ui://main/CdCatBtn", 572, 1106,
             relations=["right-right", "bottom-bottom"]),
-        com("recycleArea", "ui://main/RecycleArea", 280, 1104, visible=False,
+        com("recycleArea", "ui://main/RecycleArea", 280, 1090, visible=False,
             relations=["center-center", "bottom-bottom"]),
         component_layer("HomeTopLayer"),
     ]))
@@ -820,6 +823,69 @@ def guide():
     ]
 
 
+# ================================================================== shop
+SHOP_STATES = ["lock", "unlock", "buyable"]
+
+
+def shop_package():
+    # The cats on their tier tiles ("ui://shop/" + iconImg): the shop, the quick-buy button
+    # and the free-cat button show them.
+    items = [image("shop_cat_%02d" % lv, "shop_cat_%02d" % lv, 200, 200) for lv in range(1, 51)]
+    items += [
+        image("btn_orange", "btn_orange", 240, 100, BTN9),
+        image("btn_grey", "btn_grey", 240, 100, BTN9),
+        image("ico_gold", "ico_gold", 64, 64),
+        image("ico_lock", "ico_lock", 64, 64),
+        image("panel", "dialog_panel", 600, 720, [64, 64, 472, 592]),
+        image("ribbon", "dialog_ribbon", 560, 120, [100, 0, 360, 120]),
+    ]
+    items.append(button_item("BuyBtn", 170, 64, [
+        img("bg", "ui://shop/btn_orange", 0, 0, 170, 64, relations=["size"],
+            gears=[show("button", "up", "down")]),
+        img("bgOff", "ui://shop/btn_grey", 0, 0, 170, 64, relations=["size"],
+            gears=[show("button", "disabled")]),
+        img("icon", "ui://shop/ico_gold", 10, 12, 40, 40),
+        text("title", "", 52, 8, 108, 48, size=26, color=WHITE, outline=2,
+             outline_color="#8a4208", single=True),
+    ], pages=("up", "down", "disabled"), sound="ui://common/click"))
+    # A level not reached yet shows as a dark shape with a padlock; the two highest levels
+    # reached show but cannot be bought yet.
+    items.append(component("ShopNode", 190, 284, [
+        graph("bg", 0, 0, 190, 284, "#fff6e6", radius=24),
+        loader("icon", "", 20, 6, 150, 150, gears=[
+            {"type": "color", "controller": "state", "values": {"lock": "#4a3428"}}]),
+        img("lock", "ui://shop/ico_lock", 67, 55, 56, 56, gears=[show("state", "lock")]),
+        text("lvText", "", 10, 154, 170, 30, size=22, color="#c0602a", single=True),
+        text("nameText", "", 10, 182, 170, 30, size=22, single=True,
+             gears=[show("state", "unlock", "buyable")]),
+        text("lockText", "shop_locked", 10, 186, 170, 80, size=22, color="#8a6a50",
+             auto="none", lineSpacing=0, gears=[show("state", "lock")]),
+        com("buyBtn", "ui://shop/BuyBtn", 10, 214, gears=[
+            show("state", "unlock", "buyable"),
+            {"type": "look", "controller": "state", "values": {"unlock": {"grayed": True}}}]),
+    ], controllers=[ctrl("state", SHOP_STATES, "buyable")]))
+    items.append(component("ShopLabel", 600, 284, [
+        com("item%d" % (i + 1), "ui://shop/ShopNode", i * 205, 0) for i in range(3)
+    ], opaque=False))
+    items.append(component("ShopPanel", 640, 1000, [
+        img("bg", "ui://shop/panel", 0, 0, 640, 1000, relations=["size"]),
+        {"type": "list", "name": "list", "x": 20, "y": 86, "width": 600, "height": 880,
+         "layout": "column", "lineGap": 10, "scroll": "vertical",
+         "defaultItem": "ui://shop/ShopLabel", "selection": "none"},
+    ], opaque=False))
+    items.append(component("ShopTop", 640, 120, [
+        img("ribbon", "ui://shop/ribbon", 40, 0, 560, 120),
+        text("title", "main_shop", 130, 22, 380, 62, size=36, color=WHITE, outline=3,
+             outline_color="#8a3a10", single=True),
+        com("closeBtn", "ui://common/BtnClose", 560, 16),
+    ], opaque=False))
+    items.append(component("弹窗-商店", 640, 1040, [
+        com("node", "ui://shop/ShopPanel", 0, 40),
+        com("top", "ui://shop/ShopTop", 0, 0),
+    ]))
+    return items
+
+
 # ================================================================== achievement
 LV_PAGES = ["lv%d" % i for i in range(6)]
 MEDAL_TINTS = {"lv1": "#d08a4a", "lv2": "#c9d2dc", "lv3": "#ffd23f", "lv4": "#7fe0ff",
@@ -926,3 +992,4 @@ if __name__ == "__main__":
     write("effect", effect_package())
     write("main", main_package())
     write("achievement", achievement_package())
+    write("shop", shop_package())
