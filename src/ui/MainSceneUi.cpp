@@ -322,7 +322,7 @@ void MainSceneUi::InitUnlockRedeemBtn() {
             " " + Player::reward().ToCashStringAuto(unlock.targetReward(), true);
         for (const char* name : {"rewardText", "rewardText2"})
             if (auto* t = com->GetChild(name); t && t->asTextField())
-                t->asTextField()->SetVar("val", val);
+                t->asTextField()->SetVar("val", val).FlushVars();
     }
     RefreshUnlockRedeemRedDot();
 }

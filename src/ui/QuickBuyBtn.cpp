@@ -55,6 +55,11 @@ void QuickBuyBtn::OnConstruct() {
     RefreshInfo();
 }
 
+void QuickBuyBtn::HandleAddedToStage() {
+    GButton::HandleAddedToStage();
+    RefreshInfo();
+}
+
 void QuickBuyBtn::RefreshInfo() {
     auto& cat = Player::cat();
     _catId = Player::game().quickBuyCatId();

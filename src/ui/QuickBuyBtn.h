@@ -40,6 +40,8 @@ class QuickBuyBtn : public Toolkit::GButton {
 
   protected:
     void OnConstruct() override;
+    // The screen's settings for this element come after OnConstruct.
+    void HandleAddedToStage() override;
 
   private:
     void OnTap();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "economy/BigIntUtil.h"
 #include "economy/CatPresenter.h"
 #include "economy/GamePresenter.h"
 #include "economy/NestPresenter.h"
@@ -206,6 +207,8 @@ TEST_F(ActionButtonsTest, QuickBuyStateFollowsGoldVideosAndTheBoard) {
         c.arrange();
         EXPECT_EQ(quickBuy().state(), c.state);
         EXPECT_EQ(Page(&quickBuy(), "state"), c.state);
+        EXPECT_EQ(quickBuy().title(),
+                  BigIntUtil::ToUnitStr(Player::cat().GetGoldPrice(quickBuy().catId())));
     }
 }
 

@@ -405,4 +405,53 @@ TEST_F(MainSceneTest, RecyclingFollowsTheDragImageAsDrawn) {
     }
 }
 
+TEST_F(MainSceneTest, UnlockRedeemButtonFollowsItsSwitchAndClaims) {
+    Sdk::GameSdkData data = Player::gameSdkData();
+    data.openMoney = true;
+    data.openAmazon = false;
+    Player::UpdateGameSDKData(data);
+    OpenScene();
+    auto* button = Top("unlockRedeemBtn");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->visible());
+
+    data.openAmazon = true;
+    Player::UpdateGameSDKData(data);
+    ASSERT_TRUE(Player::unlockRedeem().openSwitch());
+    EXPECT_TRUE(button->visible());
+    const std::string cash =
+        Player::reward().ToCashStringAuto(Player::unlockRedeem().targetReward(), true);
+    for (const char* name : {"rewardText", "rewardText2"}) {
+        auto* text = button->asCom()->GetChild(name)->asTextField();
+        EXPECT_NE(text->displayText().find(" " + cash), std::string::npos) << name;
+    }
+    EXPECT_EQ(Page(button, "showRedot"), "no");
+    ASSERT_FALSE(Player::unlockRedeem().CanClaimAnyItem());
+
+    // A higher level makes an item claimable.
+    for (int lv = 2; lv <= 50 && !Player::unlockRedeem().CanClaimAnyItem(); ++lv)
+        Player::cat().SetMaxUnlockCatId(lv);
+    ASSERT_TRUE(Player::unlockRedeem().CanClaimAnyItem());
+    EXPECT_EQ(Page(button, "showRedot"), "yes");
+
+    Tap(*button);
+    EXPECT_EQ(Clicks(), std::vector<int>{2});
+    EXPECT_TRUE(OpenDialogs().empty());
+}
+
+TEST_F(MainSceneTest, TheShopButtonOpensWithItsLevel) {
+    Player::cat().SetMaxUnlockCatId(1);
+    OpenScene();
+    auto* shop = Root("shopBtn");
+    EXPECT_EQ(Page(shop, "state"), "off");
+    Player::cat().SetMaxUnlockCatId(JsonMeta::numConfig().shop_open_catLv);
+    EXPECT_EQ(Page(shop, "state"), "on");
+    const std::string tipBefore = LastTip();
+    Tap(*shop);
+    RunFrame(0.016);
+    EXPECT_EQ(Clicks(), std::vector<int>{11});
+    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_EQ(LastTip(), tipBefore);
+}
+
 }  // namespace
