@@ -111,6 +111,11 @@ TEST_F(GuideWalkthroughTest, ANewPlayerIsLedThroughEveryStep) {
     RunSeconds(0.3);
     EXPECT_EQ(Guide(), nullptr);
     EXPECT_EQ(Player::game().guideId(), 1007);
+
+    std::vector<std::string> reported;
+    for (int step = 1001; step <= 1007; ++step)
+        reported.push_back("eb_key1," + std::to_string(step) + "#");
+    EXPECT_EQ(Statics("s_guide"), reported) << "each step is reported once when it shows";
 }
 
 TEST_F(GuideWalkthroughTest, AGuideLeftAtTheFreeCatStepStartsThereAgain) {
