@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/CatPresenter.h"
 #include "economy/GamePresenter.h"
 #include "economy/records/AchievementDataItem.h"
 #include "features/achievements/AchievementDialog.h"
@@ -116,6 +117,26 @@ TEST_F(GuideWalkthroughTest, ANewPlayerIsLedThroughEveryStep) {
     for (int step = 1001; step <= 1007; ++step)
         reported.push_back("eb_key1," + std::to_string(step) + "#");
     EXPECT_EQ(Statics("s_guide"), reported) << "each step is reported once when it shows";
+}
+
+TEST_F(GuideWalkthroughTest, ClosingTheAchievementsDuringTheirStepStillEndsWithTheMessage) {
+    SetBoard({3, 1, 0, 0, 0, 0});
+    Player::cat().SetMaxUnlockCatId(3);
+    OpenScene(1005);
+    ASSERT_EQ(ShownStep(), GuideDialog::kOpenAchievements);
+    Tap(*scene().achieveBtn());
+    auto* achieve = SDialogManager::instance().GetDialog<Dialogs::AchievementDialog>();
+    ASSERT_NE(achieve, nullptr);
+    ASSERT_EQ(ShownStep(), GuideDialog::kClaimAchievement);
+
+    // The list goes with the button the step points at; the guide must not stay behind.
+    TapChild(*achieve, "node.closeBtn");
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsOpen<Dialogs::AchievementDialog>());
+    auto* closing = Guide();
+    ASSERT_NE(closing, nullptr);
+    EXPECT_EQ(closing->guideId(), GuideDialog::kClosingMessage);
+    EXPECT_EQ(Player::game().guideId(), 1005) << "the claim step was not done";
 }
 
 TEST_F(GuideWalkthroughTest, AGuideLeftAtTheFreeCatStepStartsThereAgain) {
