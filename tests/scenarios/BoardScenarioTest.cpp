@@ -49,35 +49,31 @@ TEST_F(BoardScenarioTest, MergeSwapMoveRecycleAndDropOnItsOwnNest) {
     ASSERT_EQ(run.exitCode, 0) << Describe(run);
     ASSERT_EQ(run.dumps.size(), 6u) << Describe(run);
 
-    auto board = [](const json& dump) {
-        std::vector<std::string> nests;
-        for (int n = 0; n < 6; ++n)
-            nests.push_back(NestText(dump, n));
-        return nests;
-    };
     using Board = std::vector<std::string>;
     const json& start = run.dumps[0];
     EXPECT_EQ(start["scene"], "MainScene");
     EXPECT_EQ(start["dialogs"], json::array());
-    EXPECT_EQ(board(start), (Board{"cat:1", "cat:1", "cat:3", "cat:4", "empty", "empty"}));
+    EXPECT_EQ(BoardText(start), (Board{"cat:1", "cat:1", "cat:3", "cat:4", "empty", "empty"}));
 
     const json& merged = run.dumps[1];
-    EXPECT_EQ(board(merged), (Board{"empty", "cat:2", "cat:3", "cat:4", "empty", "empty"}));
+    EXPECT_EQ(BoardText(merged), (Board{"empty", "cat:2", "cat:3", "cat:4", "empty", "empty"}));
     EXPECT_EQ(GameRecord(merged)["totalMergeTime"],
               GameRecord(start)["totalMergeTime"].get<int>() + 1);
     // Level 2 was seen before: no unlock dialog; money hidden: no merge-cash offer.
     EXPECT_EQ(merged["dialogs"], json::array());
 
-    EXPECT_EQ(board(run.dumps[2]), (Board{"empty", "cat:2", "cat:4", "cat:3", "empty", "empty"}));
-    EXPECT_EQ(board(run.dumps[3]), (Board{"empty", "cat:2", "cat:4", "empty", "cat:3", "empty"}));
+    EXPECT_EQ(BoardText(run.dumps[2]),
+              (Board{"empty", "cat:2", "cat:4", "cat:3", "empty", "empty"}));
+    EXPECT_EQ(BoardText(run.dumps[3]),
+              (Board{"empty", "cat:2", "cat:4", "empty", "cat:3", "empty"}));
 
     const json& sold = run.dumps[4];
-    EXPECT_EQ(board(sold), (Board{"empty", "cat:2", "empty", "empty", "cat:3", "empty"}));
+    EXPECT_EQ(BoardText(sold), (Board{"empty", "cat:2", "empty", "empty", "cat:3", "empty"}));
     std::string gained = GoldDifference(GameRecord(sold)["gold"], GameRecord(run.dumps[3])["gold"]);
     EXPECT_GE(CompareGold(gained, recycleGold), 0) << gained;
     EXPECT_LE(CompareGold(gained, GoldSum(recycleGold, incomeBound)), 0) << gained;
 
-    EXPECT_EQ(board(run.dumps[5]), board(sold));
+    EXPECT_EQ(BoardText(run.dumps[5]), BoardText(sold));
 }
 
 }  // namespace

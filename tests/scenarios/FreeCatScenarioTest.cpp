@@ -8,13 +8,7 @@ namespace {
 using FreeCatScenarioTest = ScenarioTest;
 using nlohmann::json;
 
-int CatsOnBoard(const json& dump) {
-    int cats = 0;
-    for (int n = 0; n < 25; ++n) {
-        if (NestRecord(dump, n).value("type", "") == "cat") ++cats;
-    }
-    return cats;
-}
+using Board = std::vector<std::string>;
 
 // After the guide the free-cat button drops a cat every ten seconds. Time away is caught up
 // with one cat per ten seconds, into the free nests only: in the background and between two
@@ -32,22 +26,21 @@ TEST_F(FreeCatScenarioTest, CountdownAndCatchUpAfterAnAbsence) {
         "dump\n");
     ASSERT_EQ(first.exitCode, 0) << Describe(first);
     ASSERT_EQ(first.dumps.size(), 3u) << Describe(first);
-    EXPECT_EQ(CatsOnBoard(first.dumps[0]), 0);
-    EXPECT_EQ(CatsOnBoard(first.dumps[1]), 1);
-    EXPECT_EQ(NestText(first.dumps[1], 0), "cat:1");
+    EXPECT_EQ(BoardText(first.dumps[0]), Board(6, "empty"));
+    EXPECT_EQ(BoardText(first.dumps[1]),
+              (Board{"cat:1", "empty", "empty", "empty", "empty", "empty"}));
     // 35 s in the background: three deliveries, into nests 1 to 3.
     const json& back = first.dumps[2];
     EXPECT_GE(TimeOf(back) - TimeOf(first.dumps[1]), 35);
-    EXPECT_EQ(CatsOnBoard(back), 4);
-    for (int n = 0; n < 4; ++n)
-        EXPECT_EQ(NestText(back, n), "cat:1") << n;
+    EXPECT_EQ(BoardText(back), (Board{"cat:1", "cat:1", "cat:1", "cat:1", "empty", "empty"}));
 
     // 95 s until the next launch would be nine cats; two nests are free.
     auto second = Launch("wait 5\ndump\n", TimeOf(back) + 95);
     ASSERT_EQ(second.exitCode, 0) << Describe(second);
     ASSERT_EQ(second.dumps.size(), 1u) << Describe(second);
-    EXPECT_EQ(CatsOnBoard(second.dumps[0]), 6);
-    EXPECT_EQ(NestText(second.dumps[0], 6), "locked:empty");
+    Board full(6, "cat:1");
+    full.push_back("locked:empty");
+    EXPECT_EQ(BoardText(second.dumps[0], 7), full);
 }
 
 // A free cat that finds no empty nest waits: the button turns full, and the cat comes as soon
@@ -62,10 +55,10 @@ TEST_F(FreeCatScenarioTest, FullBoardHoldsTheFreeCatUntilANestIsFreed) {
         "dump\n");
     ASSERT_EQ(run.exitCode, 0) << Describe(run);
     ASSERT_EQ(run.dumps.size(), 2u) << Describe(run);
-    EXPECT_EQ(CatsOnBoard(run.dumps[0]), 6);
-    EXPECT_EQ(NestText(run.dumps[0], 0), "cat:2");
-    EXPECT_EQ(NestText(run.dumps[1], 0), "cat:1");
-    EXPECT_EQ(CatsOnBoard(run.dumps[1]), 6);
+    EXPECT_EQ(BoardText(run.dumps[0]),
+              (Board{"cat:2", "cat:3", "cat:4", "cat:5", "cat:6", "cat:7"}));
+    EXPECT_EQ(BoardText(run.dumps[1]),
+              (Board{"cat:1", "cat:3", "cat:4", "cat:5", "cat:6", "cat:7"}));
 }
 
 }  // namespace

@@ -143,6 +143,13 @@ std::string NestText(const nlohmann::json& dump, int nestId) {
     return text;
 }
 
+std::vector<std::string> BoardText(const nlohmann::json& dump, int count) {
+    std::vector<std::string> nests;
+    for (int n = 0; n < count; ++n)
+        nests.push_back(NestText(dump, n));
+    return nests;
+}
+
 bool DialogOpen(const nlohmann::json& dump, const std::string& name) {
     auto dialogs = dump.find("dialogs");
     if (dialogs == dump.end()) return false;

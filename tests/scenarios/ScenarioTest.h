@@ -60,6 +60,8 @@ const nlohmann::json& GameRecord(const nlohmann::json& dump);
 const nlohmann::json& NestRecord(const nlohmann::json& dump, int nestId);
 // The nest's kind and level as "cat:3", "empty", "box:2".
 std::string NestText(const nlohmann::json& dump, int nestId);
+// NestText of nests 0 to count - 1.
+std::vector<std::string> BoardText(const nlohmann::json& dump, int count = 6);
 bool DialogOpen(const nlohmann::json& dump, const std::string& name);
 // Gold as a decimal text compared by value: -1, 0, 1.
 int CompareGold(const std::string& a, const std::string& b);
