@@ -242,30 +242,32 @@ TASKS = [
 task_config = {"list": [{"taskId": tid, "name": name, "rewardCoef": coef, "target": target,
                          "iconUrl": icon} for tid, name, target, coef, icon, _ in TASKS]}
 
-STAR_COEFS = [120, 300, 600, 1200, 2400]
+STAR_COEFS = [120, 300, 600]
+# Three stars each. The display order is the key order: the fifth entry (new cat levels,
+# first star at two) is the one the guide points at once level 3 is reached.
 ACHIEVEMENTS = [
-    (1001, 1, "Watch {targetCount} videos", 0, [5, 20, 50, 100, 200],
+    (1001, 1, "Watch {targetCount} videos", 0, [5, 20, 50],
      ["Regardez {targetCount} vidéos", "Sieh dir {targetCount} Videos an", "Mira {targetCount} vídeos",
       "Assista a {targetCount} vídeos", "動画を{targetCount}本見る", "Tonton {targetCount} video",
       "Tonton {targetCount} video"]),
-    (2001, 2, "Reach {targetCount} new cat levels", 0, [5, 10, 20, 35, 49],
-     ["Atteignez {targetCount} nouveaux niveaux de chat", "Erreiche {targetCount} neue Katzenstufen",
-      "Alcanza {targetCount} niveles de gato nuevos", "Alcance {targetCount} novos níveis de gato",
-      "新しい猫のレベルに{targetCount}回到達する", "Capai {targetCount} tahap kucing baharu",
-      "Capai {targetCount} level kucing baru"]),
-    (2002, 2, "Buy {targetCount} cats", 0, [50, 200, 500, 1000, 2000],
+    (2002, 2, "Buy {targetCount} cats", 0, [50, 200, 500],
      ["Achetez {targetCount} chats", "Kaufe {targetCount} Katzen", "Compra {targetCount} gatos",
       "Compre {targetCount} gatos", "猫を{targetCount}匹購入する", "Beli {targetCount} ekor kucing",
       "Beli {targetCount} kucing"]),
-    (2003, 2, "Merge cats {targetCount} times", 0, [50, 200, 500, 1000, 2000],
+    (2003, 2, "Merge cats {targetCount} times", 0, [50, 200, 500],
      ["Fusionnez des chats {targetCount} fois", "Verschmelze {targetCount}-mal Katzen",
       "Fusiona gatos {targetCount} veces", "Funda gatos {targetCount} vezes", "猫を{targetCount}回合体する",
       "Gabungkan kucing {targetCount} kali", "Gabungkan kucing {targetCount} kali"]),
-    (2004, 2, "Open {targetCount} gift boxes", 0, [10, 50, 100, 200, 400],
+    (2004, 2, "Open {targetCount} gift boxes", 0, [10, 50, 100],
      ["Ouvrez {targetCount} boîtes cadeaux", "Öffne {targetCount} Geschenkboxen",
       "Abre {targetCount} cajas de regalo", "Abra {targetCount} caixas de presente",
       "ギフトボックスを{targetCount}個開ける", "Buka {targetCount} kotak hadiah",
       "Buka {targetCount} kotak hadiah"]),
+    (2001, 2, "Reach {targetCount} new cat levels", 0, [2, 10, 25],
+     ["Atteignez {targetCount} nouveaux niveaux de chat", "Erreiche {targetCount} neue Katzenstufen",
+      "Alcanza {targetCount} niveles de gato nuevos", "Alcance {targetCount} novos níveis de gato",
+      "新しい猫のレベルに{targetCount}回到達する", "Capai {targetCount} tahap kucing baharu",
+      "Capai {targetCount} level kucing baru"]),
 ]
 COLLECT_TITLE = ("Obtain a Lv.{targetLv} cat",
                  ["Obtenez un chat Niv.{targetLv}", "Erhalte eine Katze der Stufe {targetLv}",
