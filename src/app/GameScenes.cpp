@@ -46,7 +46,7 @@ GameScenes::GameScenes(Toolkit::GRoot& stage) : stage_(stage) {
     Platform::SceneManager::Definition main;
     // Classes bound to package items before any of those items is made.
     main.loadSteps.push_back([] { GameUi::MergeLayer::BindResources(); });
-    AddPackageSteps(main, {"common", "cat", "effect", "main", "achievement"});
+    AddPackageSteps(main, {"common", "cat", "effect", "main", "shop", "achievement"});
     main.create = ControllerFactory<GameUi::MainSceneUi>(stage_);
     scenes.Register(kMainScene, std::move(main));
 }
