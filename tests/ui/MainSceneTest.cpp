@@ -454,4 +454,40 @@ TEST_F(MainSceneTest, TheShopButtonOpensWithItsLevel) {
     EXPECT_EQ(LastTip(), tipBefore);
 }
 
+TEST_F(MainSceneTest, OnlineButtonCountsDownThenOpens) {
+    ShowSwitches(true, false);
+    OpenScene();
+    auto* button = Top("onlineBtn");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->visible());
+    ShowSwitches(true, true);
+    ASSERT_TRUE(Player::Online().canShowIcon());
+    EXPECT_TRUE(button->visible());
+
+    auto texts = [&] {
+        return std::vector<std::string>{button->asCom()->GetChild("countdownText")->text(),
+                                        button->asCom()->GetChild("countdownText2")->text()};
+    };
+    RunFrame(1.0);
+    const std::string early = Player::Online().countdownStr();
+    EXPECT_EQ(texts(), (std::vector<std::string>{early, early}));
+    EXPECT_EQ(Page(button, "state"), "countdown");
+
+    for (int s = 0; s < 3600 && !Player::Online().canOpenReward(); ++s)
+        RunFrame(1.0);
+    ASSERT_TRUE(Player::Online().canOpenReward());
+    RunFrame(1.0);
+    EXPECT_EQ(Page(button, "state"), "open");
+    const std::string open = Player::Online().countdownStr();
+    EXPECT_NE(open, early);
+    EXPECT_EQ(texts(), (std::vector<std::string>{open, open}));
+
+    // Open for the reward: no tip, nothing opens yet.
+    const std::string tipBefore = LastTip();
+    Tap(*button);
+    RunFrame(0.016);
+    EXPECT_EQ(Clicks(), std::vector<int>{3});
+    EXPECT_EQ(LastTip(), tipBefore);
+}
+
 }  // namespace
