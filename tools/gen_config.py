@@ -515,7 +515,7 @@ UI_TEXTS = {
     "buy_nest_btn": ["Open", "Ouvrir", "Öffnen", "Abrir", "Abrir", "開く", "Buka", "Buka"],
     "obtain_nest_title": ["Nest opened!", "Panier ouvert\u00a0!", "Körbchen offen!", "¡Cesta abierta!",
                           "Caminha aberta!", "猫ベッド解放！", "Sarang dibuka!", "Sarang terbuka!"],
-    "obtain_nest_desc": ["Your cats have a new nest to sleep in.", "Tes chats ont un nouveau panier pour dormir.",
+    "obtain_nest_desc": ["Your cats have a new nest to sleep\u00a0in.", "Tes chats ont un nouveau panier pour dormir.",
                          "Deine Katzen haben ein neues Körbchen zum Schlafen.",
                          "Tus gatos tienen una nueva cesta para dormir.",
                          "Seus gatos têm uma nova caminha para dormir.", "猫たちに新しい寝床ができました。",
