@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/BigIntUtil.h"
@@ -328,7 +329,7 @@ TEST_F(MainSceneTest, DropsLandOnTheNestUnderTheFinger) {
         int from, to;
         std::vector<int> after;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"merge right", {2, 2, 3, 0, 0, 0}, 0, 1, {0, 3, 3, 0, 0, 0}},
         {"merge left", {2, 3, 3, 0, 0, 0}, 2, 1, {2, 4, 0, 0, 0, 0}},
         {"swap", {2, 3, 4, 5, 0, 0}, 1, 2, {2, 4, 3, 5, 0, 0}},
@@ -341,6 +342,18 @@ TEST_F(MainSceneTest, DropsLandOnTheNestUnderTheFinger) {
          8,
          {0, 0, 0, 0, 0, 0, 0, 0, 2}},
     };
+    // A full 25-nest board of distinct levels: the nests sit closest there.
+    std::vector<int> full;
+    for (int id = 0; id < 25; ++id)
+        full.push_back(id + 1);
+    auto swapped = [&](int a, int b) {
+        auto after = full;
+        std::swap(after[static_cast<size_t>(a)], after[static_cast<size_t>(b)]);
+        return after;
+    };
+    cases.push_back({"swap sideways on a full board", full, 12, 13, swapped(12, 13)});
+    cases.push_back({"swap upwards on a full board", full, 12, 7, swapped(12, 7)});
+    cases.push_back({"swap in the last row", full, 24, 23, swapped(24, 23)});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (&c != &cases.front()) Reset();
