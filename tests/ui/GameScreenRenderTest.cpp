@@ -636,9 +636,9 @@ TEST_F(GameScreenWindowTest, WindowsOfOtherShapesShowTheWholeScreenBetweenBars) 
     struct Size {
         int w, h;
     };
-    // The design's shape smaller, wider (bars left and right), taller (bars above and below);
-    // all fit the virtual display.
-    for (const Size size : {Size{540, 960}, Size{1000, 640}, Size{600, 1000}}) {
+    // The design's shape smaller (no bars), a landscape window (bars left and right) and a
+    // narrower one (bars above and below).
+    for (const Size size : {Size{540, 960}, Size{1280, 800}, Size{500, 1000}}) {
         const std::string name = std::to_string(size.w) + "x" + std::to_string(size.h);
         SCOPED_TRACE(name);
         Platform::WindowHost::Options options;
