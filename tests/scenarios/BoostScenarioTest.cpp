@@ -16,7 +16,7 @@ using nlohmann::json;
 std::vector<int> LevelsWithPairs(const json& dump) {
     std::map<int, int> count;
     for (int n = 0; n < 25; ++n) {
-        const auto& nest = NestRecord(dump, n);
+        const auto nest = NestRecord(dump, n);
         if (nest.value("type", "") == "cat" && nest.value("isUnlock", false))
             ++count[nest["catId"].get<int>()];
     }

@@ -13,11 +13,6 @@ namespace {
 using BuyScenarioTest = ScenarioTest;
 using nlohmann::json;
 
-int VideoCount(const json& dump, const std::string& point) {
-    const auto& ad = dump["records"].value("Mewvale_AdData", json::object());
-    return ad.value("totalCounts", json::object()).value("AD_" + point, 0);
-}
-
 // The quick-buy button on an empty board: with enough gold it charges the price; without, it
 // offers the cat for a video and the video places it for free.
 TEST_F(BuyScenarioTest, QuickBuyPaysWithGoldOrWithAVideo) {
@@ -62,10 +57,10 @@ TEST_F(BuyScenarioTest, QuickBuyPaysWithGoldOrWithAVideo) {
         if (c.richEnough) {
             EXPECT_EQ(paid, price);
             EXPECT_EQ(GameRecord(after)["catDict"][key]["buyCount"], 1);
-            EXPECT_EQ(VideoCount(after, "Video_Qucik_Buy"), 0);
+            EXPECT_EQ(Videos(after, "Video_Qucik_Buy"), 0);
         } else {
             EXPECT_EQ(paid, "0");
-            EXPECT_EQ(VideoCount(after, "Video_Qucik_Buy"), 1);
+            EXPECT_EQ(Videos(after, "Video_Qucik_Buy"), 1);
         }
     }
 }
@@ -102,7 +97,7 @@ TEST_F(BuyScenarioTest, FullBoardOffersTheNextNestForAVideo) {
     EXPECT_EQ(unlocked["dialogs"], json::array({"ObtainNestDialog"}));
     EXPECT_EQ(NestText(unlocked, 6), "empty");
     EXPECT_EQ(NestText(unlocked, 7), "locked:empty");
-    EXPECT_EQ(VideoCount(unlocked, "Video_Buy_Nest"), 1);
+    EXPECT_EQ(Videos(unlocked, "Video_Buy_Nest"), 1);
     // A nest bought with a video does not reset the merges counted towards the next one.
     EXPECT_EQ(GameRecord(unlocked)["mergeTime"], GameRecord(offered)["mergeTime"]);
 
@@ -133,10 +128,10 @@ TEST_F(BuyScenarioTest, PlusSignSellsTheNextNestOnlyForAVideo) {
     EXPECT_EQ(run.dumps[0]["dialogs"], json::array({"BuyNestDialog"}));
     EXPECT_EQ(run.dumps[1]["dialogs"], json::array());
     EXPECT_EQ(NestText(run.dumps[1], 6), "locked:empty");
-    EXPECT_EQ(VideoCount(run.dumps[1], "Video_Buy_Nest"), 0);
+    EXPECT_EQ(Videos(run.dumps[1], "Video_Buy_Nest"), 0);
     EXPECT_EQ(run.dumps[2]["dialogs"], json::array({"ObtainNestDialog"}));
     EXPECT_EQ(NestText(run.dumps[2], 6), "empty");
-    EXPECT_EQ(VideoCount(run.dumps[2], "Video_Buy_Nest"), 1);
+    EXPECT_EQ(Videos(run.dumps[2], "Video_Buy_Nest"), 1);
 }
 
 }  // namespace

@@ -25,12 +25,12 @@ TEST_F(DamagedSaveScenarioTest, UndecodableGameRecordIsKeptAsideAndTheGameStarts
     ASSERT_EQ(run.dumps.size(), 1u) << Describe(run);
     const json& dump = run.dumps[0];
     EXPECT_EQ(dump["scene"], "MainScene");
-    EXPECT_EQ(dump["prefs"]["Mewvale_GameData.corrupt"], damaged);
+    EXPECT_EQ(Pref(dump, "Mewvale_GameData.corrupt"), damaged);
     EXPECT_EQ(GameRecord(dump)["guideId"], 1001);
     EXPECT_EQ(dump["dialogs"], json::array({"GuideDialog"}));
     EXPECT_EQ(NestText(dump, 0), "cat:1");
     // The other records are still the player's.
-    EXPECT_EQ(dump["prefs"]["start_page_enterGameCount"], 2);
+    EXPECT_EQ(Pref(dump, "start_page_enterGameCount"), 2);
 }
 
 }  // namespace

@@ -50,9 +50,7 @@ TEST_F(GiftBoxScenarioTest, TappedBoxOpensAtItsLevelOrTwoHigherForAVideo) {
             (std::vector<std::string>{"cat:3", "cat:" + std::to_string(2 + c.levelsUp), "empty"}));
         EXPECT_EQ(GameRecord(opened)["catCollectCount"],
                   GameRecord(offered)["catCollectCount"].get<int>() + 1);
-        const auto& ad = opened["records"].value("Mewvale_AdData", json::object());
-        EXPECT_EQ(ad.value("totalCounts", json::object()).value("AD_Video_FreeUpgrade", 0),
-                  c.videos);
+        EXPECT_EQ(Videos(opened, "Video_FreeUpgrade"), c.videos);
     }
 }
 

@@ -17,12 +17,12 @@ TEST_F(GuideScenarioTest, FirstLaunchWalksThroughTheFirstFourSteps) {
 
     const json& loading = run.dumps[0];
     EXPECT_EQ(loading["scene"], "LoadingScene");
-    EXPECT_EQ(loading["prefs"]["start_page_enterGameCount"], 1);
+    EXPECT_EQ(Pref(loading, "start_page_enterGameCount"), 1);
 
     const json& start = run.dumps[1];
     EXPECT_EQ(start["scene"], "MainScene");
     EXPECT_EQ(start["dialogs"], json::array({"GuideDialog"}));
-    EXPECT_EQ(start["prefs"]["start_page_enterAgree"], 1);
+    EXPECT_EQ(Pref(start, "start_page_enterAgree"), 1);
     EXPECT_EQ(GameRecord(start)["guideId"], 1001);
     EXPECT_EQ(NestText(start, 0), "cat:1");
     EXPECT_EQ(NestText(start, 1), "cat:1");
@@ -83,7 +83,7 @@ TEST_F(GuideScenarioTest, RelaunchDuringTheFreeCatStepResumesIt) {
     ASSERT_EQ(second.dumps.size(), 2u);
     EXPECT_EQ(second.dumps[0]["scene"], "MainScene");
     EXPECT_EQ(second.dumps[0]["dialogs"], json::array({"GuideDialog"}));
-    EXPECT_EQ(second.dumps[0]["prefs"]["start_page_enterGameCount"], 2);
+    EXPECT_EQ(Pref(second.dumps[0], "start_page_enterGameCount"), 2);
     EXPECT_EQ(GameRecord(second.dumps[1])["guideId"], 1004);
     EXPECT_EQ(NestText(second.dumps[1], 0), "cat:1");
 }

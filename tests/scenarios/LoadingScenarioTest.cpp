@@ -28,13 +28,13 @@ TEST_F(LoadingScenarioTest, RemovedAgreementIsAskedForBeforeTheMainScreen) {
     const json& asked = first.dumps[0];
     EXPECT_EQ(asked["scene"], "LoadingScene");
     EXPECT_EQ(asked["dialogs"], json::array({"LoadingPrivacyDialog"}));
-    EXPECT_FALSE(asked["prefs"].contains("start_page_enterAgree"));
+    EXPECT_TRUE(Pref(asked, "start_page_enterAgree").is_null());
     // Refused: asked again at the next check.
     EXPECT_EQ(first.dumps[1]["scene"], "LoadingScene");
     EXPECT_EQ(first.dumps[1]["dialogs"], json::array({"LoadingPrivacyDialog"}));
     const json& agreed = first.dumps[2];
     EXPECT_EQ(agreed["scene"], "MainScene");
-    EXPECT_EQ(agreed["prefs"]["start_page_enterAgree"], 1);
+    EXPECT_EQ(Pref(agreed, "start_page_enterAgree"), 1);
     EXPECT_TRUE(DialogOpen(agreed, "GuideDialog")) << agreed["dialogs"];
 
     // The agreement line is hidden from then on.

@@ -49,7 +49,7 @@ TEST_F(OfflineDuringGuideScenarioTest, OfflineDialogWaitsForTheGuide) {
     // absence; stored gold lags by at most a save interval of income and the entry gift.
     std::vector<int> levels;
     for (int n = 0; n < 6; ++n) {
-        const auto& nest = NestRecord(offered, n);
+        const auto nest = NestRecord(offered, n);
         levels.push_back(nest.value("type", "") == "cat" ? nest["catId"].get<int>() : 0);
     }
     std::string perSecond;

@@ -63,9 +63,7 @@ TEST_F(OfflineScenarioTest, LongAbsencePaysThroughTheDialog) {
                               BigInt::Parse(GameRecord(run.dumps[0])["gold"].get<std::string>());
         EXPECT_GE(gained, reward) << gained.ToString() << " < " << reward.ToString();
         EXPECT_LE(gained, reward + slack) << gained.ToString() << " > " << reward.ToString();
-        const auto& ad = run.dumps[1]["records"].value("Mewvale_AdData", json::object());
-        EXPECT_EQ(ad.value("totalCounts", json::object()).value("AD_Video_Offline", 0),
-                  c.multiplier == 2 ? 1 : 0);
+        EXPECT_EQ(Videos(run.dumps[1], "Video_Offline"), c.multiplier == 2 ? 1 : 0);
     }
 }
 

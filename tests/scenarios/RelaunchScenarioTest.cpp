@@ -36,7 +36,7 @@ TEST_F(RelaunchScenarioTest, NextLaunchStartsFromWhatTheLastOneLeft) {
     ASSERT_EQ(second.dumps.size(), 2u) << Describe(second);
     const json& left = second.dumps[0];
     EXPECT_EQ(left["scene"], "LoadingScene");
-    EXPECT_EQ(left["prefs"]["start_page_enterGameCount"], 3);
+    EXPECT_EQ(Pref(left, "start_page_enterGameCount"), 3);
     EXPECT_EQ(NestText(left, 0), "empty");
     EXPECT_EQ(NestText(left, 1), "empty");
     EXPECT_EQ(GameRecord(left)["totalMergeTime"], 1);
@@ -58,7 +58,7 @@ TEST_F(RelaunchScenarioTest, NextLaunchStartsFromWhatTheLastOneLeft) {
                               "mergeTime", "cdCatLv", "cash"}) {
         EXPECT_EQ(GameRecord(next)[field], GameRecord(left)[field]) << field;
     }
-    EXPECT_EQ(next["prefs"]["start_page_enterGameCount"], 4);
+    EXPECT_EQ(Pref(next, "start_page_enterGameCount"), 4);
 }
 
 }  // namespace

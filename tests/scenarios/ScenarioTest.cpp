@@ -117,25 +117,28 @@ int64_t ScenarioTest::TimeOf(const nlohmann::json& dump) {
     return dump.value("time", int64_t{0});
 }
 
-const nlohmann::json& GameRecord(const nlohmann::json& dump) {
-    static const nlohmann::json kNone = nlohmann::json::object();
-    auto records = dump.find("records");
-    if (records == dump.end()) return kNone;
-    auto game = records->find("Mewvale_GameData");
-    return game == records->end() ? kNone : *game;
+nlohmann::json GameRecord(const nlohmann::json& dump) {
+    const auto records = dump.value("records", nlohmann::json::object());
+    return records.value("Mewvale_GameData", nlohmann::json::object());
 }
 
-const nlohmann::json& NestRecord(const nlohmann::json& dump, int nestId) {
-    static const nlohmann::json kNone = nlohmann::json::object();
-    const auto& game = GameRecord(dump);
-    auto nests = game.find("nestDict");
-    if (nests == game.end()) return kNone;
-    auto nest = nests->find(std::to_string(nestId));
-    return nest == nests->end() ? kNone : *nest;
+nlohmann::json NestRecord(const nlohmann::json& dump, int nestId) {
+    const auto nests = GameRecord(dump).value("nestDict", nlohmann::json::object());
+    return nests.value(std::to_string(nestId), nlohmann::json::object());
+}
+
+nlohmann::json Pref(const nlohmann::json& dump, const std::string& key) {
+    return dump.value("prefs", nlohmann::json::object()).value(key, nlohmann::json());
+}
+
+int Videos(const nlohmann::json& dump, const std::string& placement) {
+    const auto records = dump.value("records", nlohmann::json::object());
+    const auto ad = records.value("Mewvale_AdData", nlohmann::json::object());
+    return ad.value("totalCounts", nlohmann::json::object()).value("AD_" + placement, 0);
 }
 
 std::string NestText(const nlohmann::json& dump, int nestId) {
-    const auto& nest = NestRecord(dump, nestId);
+    const auto nest = NestRecord(dump, nestId);
     if (!nest.contains("type")) return "missing";
     std::string type = nest["type"].get<std::string>();
     std::string text = nest.value("isUnlock", false) ? type : "locked:" + type;

@@ -55,9 +55,13 @@ class ScenarioTest : public ::testing::Test {
     int launches_ = 0;
 };
 
-// Parts of a dump.
-const nlohmann::json& GameRecord(const nlohmann::json& dump);
-const nlohmann::json& NestRecord(const nlohmann::json& dump, int nestId);
+// Parts of a dump, copied, so a missing member reads as null instead of ending the run.
+nlohmann::json GameRecord(const nlohmann::json& dump);
+nlohmann::json NestRecord(const nlohmann::json& dump, int nestId);
+// A single preference value; null when absent.
+nlohmann::json Pref(const nlohmann::json& dump, const std::string& key);
+// Rewarded videos finished for an advert placement ("Video_Buy_Nest").
+int Videos(const nlohmann::json& dump, const std::string& placement);
 // The nest's kind and level as "cat:3", "empty", "box:2".
 std::string NestText(const nlohmann::json& dump, int nestId);
 // NestText of nests 0 to count - 1.
