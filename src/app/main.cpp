@@ -148,7 +148,7 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds,
     // The window first: without a display nothing else is touched.
     // The display's libraries allocate while the window is open (the GL driver on its first
     // frames too).
-    LeakCheckOff displayLibraries;
+    [[maybe_unused]] LeakCheckOff displayLibraries;
     std::unique_ptr<Platform::WindowHost> window;
     try {
         window = std::make_unique<Platform::WindowHost>();
