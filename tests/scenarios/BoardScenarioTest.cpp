@@ -76,5 +76,44 @@ TEST_F(BoardScenarioTest, MergeSwapMoveRecycleAndDropOnItsOwnNest) {
     EXPECT_EQ(BoardText(run.dumps[5]), BoardText(sold));
 }
 
+// Merges count towards the next nest: the third one opens nest 6, which the obtained-nest
+// dialog announces, and the count starts again.
+TEST_F(BoardScenarioTest, ThirdMergeOpensTheNextNest) {
+    SeedPlayedGame([] {
+        Player::cat().SetMaxUnlockCatId(2);
+        PlaceCats({1, 1, 1, 1, 1, 1});
+    });
+    auto run = Launch(
+        "wait 5\n"
+        "drag Main/mergeLayer.item0 Main/mergeLayer.item1\n"
+        "wait 0.5\n"
+        "drag Main/mergeLayer.item2 Main/mergeLayer.item3\n"
+        "wait 0.5\n"
+        "dump\n"
+        "drag Main/mergeLayer.item4 Main/mergeLayer.item5\n"
+        "wait 0.5\n"
+        "dump\n"
+        "tap ObtainNestDialog/claimBtn\n"
+        "wait 2\n"
+        "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << Describe(run);
+    ASSERT_EQ(run.dumps.size(), 3u) << Describe(run);
+    using Board = std::vector<std::string>;
+    const json& two = run.dumps[0];
+    EXPECT_EQ(GameRecord(two)["mergeTime"], 2);
+    EXPECT_EQ(NestText(two, 6), "locked:empty");
+    EXPECT_EQ(two["dialogs"], json::array());
+
+    const json& three = run.dumps[1];
+    EXPECT_EQ(three["dialogs"], json::array({"ObtainNestDialog"}));
+    EXPECT_EQ(BoardText(three, 8), (Board{"empty", "cat:2", "empty", "cat:2", "empty", "cat:2",
+                                          "empty", "locked:empty"}));
+    EXPECT_EQ(GameRecord(three)["mergeTime"], 0);
+    EXPECT_EQ(GameRecord(three)["totalMergeTime"], 3);
+
+    EXPECT_EQ(run.dumps[2]["dialogs"], json::array());
+    EXPECT_EQ(NestText(run.dumps[2], 6), "empty");
+}
+
 }  // namespace
 }  // namespace Mewvale::Scenarios
