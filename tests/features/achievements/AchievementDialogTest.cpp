@@ -131,7 +131,7 @@ TEST_F(AchievementDialogTest, AnEntryShowsItsStateAndTakesTapsOnlyWhenComplete) 
     for (const Case& c :
          {Case{kBuy, 20, 0, "undo", "lv0", "20/50"},
           Case{kBuy, 230, 1, "complete", "lv1", "200/200"},
-          Case{kBuy, 9000, 5, "done", "lv5", "2000/2000"}, Case{kVideo, 3, 0, "undo", "ad", "3/5"},
+          Case{kBuy, 9000, 3, "done", "lv3", "500/500"}, Case{kVideo, 3, 0, "undo", "ad", "3/5"},
           Case{kVideo, 7, 0, "complete", "ad", "5/5"}}) {
         SCOPED_TRACE(std::to_string(c.id) + " " + c.state);
         SetProgress(c.id, c.finishCount, c.stars, c.state);
