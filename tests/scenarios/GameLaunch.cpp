@@ -41,9 +41,12 @@ GameLaunch::Result GameLaunch::Run(const Options& options) {
                                      "--seed",
                                      std::to_string(options.seed),
                                      "--clock",
-                                     std::to_string(options.clock),
-                                     "--script",
-                                     options.script.string()};
+                                     std::to_string(options.clock)};
+    if (options.script.empty()) {
+        args.insert(args.end(), {"--seconds", std::to_string(options.seconds)});
+    } else {
+        args.insert(args.end(), {"--script", options.script.string()});
+    }
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -81,9 +84,7 @@ GameLaunch::Result GameLaunch::Run(const Options& options) {
     if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     result.out = ReadAll(outFile);
     result.err = ReadAll(errFile);
-    std::string bad;
-    result.dumps = ParseDumps(result.out, bad);
-    if (!bad.empty()) result.err += "\nnot a dump line on stdout: " + bad;
+    result.dumps = ParseDumps(result.out, result.strayOutput);
     return result;
 }
 

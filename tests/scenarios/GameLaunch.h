@@ -13,7 +13,9 @@ class GameLaunch {
   public:
     struct Options {
         std::filesystem::path dataDir;
+        // The script to play; empty: a plain headless run of `seconds`.
         std::filesystem::path script;
+        double seconds = 3.0;
         int64_t clock = 0;
         uint64_t seed = 1;
         // Where the child's output goes (stdout.txt, stderr.txt).
@@ -27,6 +29,8 @@ class GameLaunch {
         std::string err;
         // Every `dump` line of stdout, in order.
         std::vector<nlohmann::json> dumps;
+        // The first stdout line that is not a dump; stdout carries nothing else.
+        std::string strayOutput;
     };
 
     static Result Run(const Options& options);

@@ -61,5 +61,21 @@ TEST_F(RelaunchScenarioTest, NextLaunchStartsFromWhatTheLastOneLeft) {
     EXPECT_EQ(Pref(next, "start_page_enterGameCount"), 4);
 }
 
+// A run without a script plays its seconds and quits as a player would, saving on the way.
+TEST_F(RelaunchScenarioTest, PlainHeadlessRunSavesWhenItEnds) {
+    // An empty board earns nothing: the run's only change is the main screen's entry gift.
+    SeedPlayedGame([] { PlaceCats({0, 0, 0, 0, 0, 0}); });
+    auto plain = LaunchPlain(6);
+    ASSERT_EQ(plain.exitCode, 0) << Describe(plain);
+    auto next = Launch("wait 1\ndump\n", kClock + 10);
+    ASSERT_EQ(next.exitCode, 0) << Describe(next);
+    ASSERT_EQ(next.dumps.size(), 1u) << Describe(next);
+    const json& left = next.dumps[0];
+    EXPECT_EQ(left["scene"], "LoadingScene");
+    EXPECT_EQ(Pref(left, "start_page_enterGameCount"), 3);
+    EXPECT_EQ(GameRecord(left)["gold"], "2000");
+    EXPECT_EQ(BoardText(left), std::vector<std::string>(6, "empty"));
+}
+
 }  // namespace
 }  // namespace Mewvale::Scenarios

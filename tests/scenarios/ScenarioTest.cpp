@@ -49,7 +49,21 @@ GameLaunch::Result ScenarioTest::Launch(const std::string& script, int64_t clock
     options.clock = clock;
     options.seed = seed;
     options.workDir = workDir_ / ("launch" + std::to_string(launches_));
-    return GameLaunch::Run(options);
+    auto result = GameLaunch::Run(options);
+    EXPECT_EQ(result.strayOutput, "") << "stdout carries only dump lines";
+    return result;
+}
+
+GameLaunch::Result ScenarioTest::LaunchPlain(double seconds, int64_t clock) {
+    ++launches_;
+    GameLaunch::Options options;
+    options.dataDir = dataDir_;
+    options.clock = clock;
+    options.seconds = seconds;
+    options.workDir = workDir_ / ("launch" + std::to_string(launches_));
+    auto result = GameLaunch::Run(options);
+    EXPECT_EQ(result.out, "") << "a run without a script prints nothing on stdout";
+    return result;
 }
 
 GameLaunch::Result ScenarioTest::LaunchFile(const std::string& name, int64_t clock, uint64_t seed) {

@@ -29,6 +29,8 @@ class ScenarioTest : public ::testing::Test {
 
     // Plays the script text (one command per line).
     GameLaunch::Result Launch(const std::string& script, int64_t clock = kClock, uint64_t seed = 1);
+    // Runs the game headless for `seconds` of game time without a script, then it quits.
+    GameLaunch::Result LaunchPlain(double seconds, int64_t clock = kClock);
     // Plays a script of tests/scenarios/scripts.
     GameLaunch::Result LaunchFile(const std::string& name, int64_t clock = kClock,
                                   uint64_t seed = 1);
