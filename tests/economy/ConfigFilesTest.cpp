@@ -196,4 +196,18 @@ TEST_F(ConfigFilesTest, EveryTextKeyInAllEightLanguages) {
         EXPECT_EQ(row.textKey, key);
 }
 
+// The level tips name the level that opens the feature: the code fills "{lv}" in.
+TEST_F(ConfigFilesTest, LevelTipsCarryTheirLevelInEveryLanguage) {
+    auto lang = SJsonMeta::Load<JsonData::LanguageConfig>("LanguageConfig");
+    for (const char* key : {"ShopUnlockTips", "RewardX2UnlockTips"}) {
+        SCOPED_TRACE(key);
+        auto it = lang.dict.find(key);
+        ASSERT_NE(it, lang.dict.end());
+        const auto& row = it->second;
+        for (const std::string* text :
+             {&row.en, &row.fr, &row.de, &row.es, &row.pt, &row.ja, &row.ms, &row.in})
+            EXPECT_NE(text->find("{lv}"), std::string::npos) << *text;
+    }
+}
+
 }  // namespace
