@@ -198,9 +198,11 @@ def common_package():
     ], extension="label", opaque=False, controllers=[ctrl("type", ["cat", "achieve"])]))
     # The test tools' language switch: a slim strip at the bottom edge, below the buttons. The
     # screen raises its title by 15 pixels, so the title starts that much lower.
-    items.append(button_item("测试按钮", 300, 40, [
-        graph("bg", 0, 0, 300, 40, "#222222aa", radius=14, relations=["size"]),
-        text("title", "", 10, 17, 280, 36, size=22, color=WHITE, bold=False, single=True),
+    # The testers' language switch sits in the strip below the buy button; the screen raises
+    # its title by 15 px, so the title starts 15 px low.
+    items.append(button_item("测试按钮", 240, 28, [
+        graph("bg", 0, 0, 240, 28, "#22222299", radius=12, relations=["size"]),
+        text("title", "", 8, 15, 224, 28, size=16, color=WHITE, bold=False, single=True),
     ]))
     return items
 
