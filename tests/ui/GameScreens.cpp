@@ -1,0 +1,380 @@
+#include "ui/GameScreens.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/engine/Screenshot.h"
+#include "platform/toolkit/Controller.h"
+#include "platform/toolkit/GButton.h"
+#include "platform/toolkit/GComponent.h"
+#include "platform/toolkit/GList.h"
+#include "platform/toolkit/GLoader.h"
+#include "platform/toolkit/GProgressBar.h"
+#include "platform/toolkit/GRoot.h"
+#include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/UIContext.h"
+#include "platform/toolkit/UIObjectFactory.h"
+#include "platform/toolkit/UIPackage.h"
+
+namespace Mewvale::Testing::Screens {
+
+using namespace Toolkit;
+
+Localizer::Localizer(std::string lang) : lang_(std::move(lang)) {
+    std::ifstream in(kResources / "jsonmeta" / "LanguageConfig.json");
+    table_ = nlohmann::json::parse(in).at("dict");
+}
+
+void Localizer::UseFont() const {
+    UIContext::SetDefaultFont(lang_ == "ja" ? "yuanrou_ja" : "Normal");
+}
+
+void Localizer::Apply(GObject& object) const {
+    if (GTextField* field = object.asTextField()) {
+        const std::string key = field->text();
+        if (!key.empty() && table_.contains(key)) field->SetText(table_.at(key).value(lang_, key));
+    }
+    if (GComponent* com = object.asCom())
+        for (int i = 0; i < com->numChildren(); ++i)
+            Apply(*com->GetChildAt(i));
+    if (GLoader* loader = object.asLoader())
+        if (GComponent* content = loader->component()) Apply(*content);
+}
+
+GObject& At(GObject& root, const std::string& path) {
+    GObject* child = root.asCom()->GetChildByPath(path);
+    if (child == nullptr) throw std::runtime_error("no child " + path);
+    return *child;
+}
+void Page(GObject& root, const std::string& path, const std::string& controller,
+          const std::string& page) {
+    GObject& holder = path.empty() ? root : At(root, path);
+    GComponent* com = holder.asLoader() ? holder.asLoader()->component() : holder.asCom();
+    com->GetController(controller)->SetSelectedPage(page);
+}
+void Text(GObject& root, const std::string& path, const std::string& text) {
+    At(root, path).SetText(text);
+}
+void Var(GObject& root, const std::string& path, const std::string& name,
+         const std::string& value) {
+    At(root, path).asTextField()->SetVar(name, value).FlushVars();
+}
+void Icon(GObject& root, const std::string& path, const std::string& url) {
+    At(root, path).SetIcon(url);
+}
+std::string Cat(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "ui://cat/cat_%02d", level);
+    return name;
+}
+// The cat on its tier tile, as the shop and the buttons below the board show it.
+std::string ShopCat(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "ui://shop/shop_cat_%02d", level);
+    return name;
+}
+
+void FillBoard(GObject& main, int open) {
+    GObject& board = At(main, "mergeLayer");
+    Page(board, "", "pos", open <= 8 ? "s10" : open <= 15 ? "s16" : "s25");
+    const int levels[] = {1, 1, 2, 3, 5, 4, 8, 2, 7, 12, 3, 9, 15, 6, 2, 21};
+    for (int n = 0; n < 25; ++n) {
+        GObject& slot = At(board, "item" + std::to_string(n));
+        slot.SetVisible(n <= open);
+        if (n > open) continue;
+        const std::string path = "item" + std::to_string(n) + ".loader";
+        if (n == open) {
+            Page(board, path, "type", "plus");
+        } else if (n == 5) {
+            Page(board, path, "type", "box");
+        } else if (n == 3) {
+            Page(board, path, "type", "empty");
+        } else if (n == 7 && open > 10) {
+            Page(board, path, "type", "swChip");
+        } else {
+            const int lv = levels[n % 16];
+            Page(board, path, "type", "cat");
+            Icon(board, path + ".icon", Cat(lv));
+            Text(board, path + ".catIdText", std::to_string(lv));
+        }
+    }
+    Page(board, "item1.loader", "mergeTips", "show");
+}
+
+namespace {
+
+void TopBar(GObject& m) {
+    Text(m, "topGroup.goldLabel.title", "1.25M");
+    Text(m, "topGroup.cashLabel.title", "$12.40");
+    Text(m, "topGroup.secReward.title", "3.2K/s");
+    Text(m, "topGroup.onlineBtn.countdownText", "02:35");
+    Var(m, "topGroup.unlockRedeemBtn.rewardText", "val", " $5");
+    Page(m, "taskBtn", "showRedot", "yes");
+    Page(m, "shopBtn", "state", "on");
+    Page(m, "CdCatBtn", "type", "cat");
+    Icon(m, "CdCatBtn.catBar.bg", ShopCat(3));
+    Icon(m, "CdCatBtn.catBar.bar", ShopCat(3));
+    At(m, "CdCatBtn.catBar").asProgress()->SetValue(60);
+    Text(m, "CdCatBtn.runTime", "5");
+    Icon(m, "quickBuyBtn.icon", ShopCat(4));
+    Text(m, "quickBuyBtn.title", "12.8K");
+    Page(m, "rewardX2Btn", "state", "hasBuff");
+    Text(m, "rewardX2Btn.durationText", "01:59:12");
+}
+void UnlockCat(GObject& d, const std::string& page) {
+    Page(d, "", "zzSwitch", page);
+    if (page == "onCat3") Page(d, "videoBtn", "isFree", "claimx2");
+    Icon(d, "icon", Cat(7));
+    Text(d, "lvText", "Lv.7");
+    Var(d, "rewardText", "cashStr", "$0.80");
+    Text(d, "Cashbalance.totalCashText", "$12.40");
+}
+
+void Achievements(GObject& d) {
+    GList& list = *At(d, "list").asList();
+    const char* pages[] = {"ad", "lv1", "lv3", "lv0", "lv5", "lv2"};
+    const char* states[] = {"complete", "complete", "undo", "undo", "done", "undo"};
+    const char* titles[] = {"Watch {targetCount} videos",     "Reach {targetCount} new cat levels",
+                            "Merge cats {targetCount} times", "Open {targetCount} gift boxes",
+                            "Buy {targetCount} cats",         "Obtain a Lv.{targetLv} cat"};
+    for (int i = 0; i < 6; ++i) {
+        GObject& node = *list.AddItemFromPool();
+        Page(node, "", "type", pages[i]);
+        Text(node, "title", titles[i]);
+        Var(node, "title", "targetCount", std::to_string(500 * (i + 1)));
+        Var(node, "title", "targetLv", "45");
+        Page(node, "claimBtn", "state", states[i]);
+        Page(node, "adClaimBtn", "state", states[i]);
+        Var(node, "adClaimBtn.title", "catId", "14");
+        Text(node, "claimBtn.title", "148.5K");
+        if (pages[i][0] == 'l') {
+            Page(node, "lvNode", "lv", pages[i]);
+            Page(node, "medal", "lv", pages[i]);
+        }
+        At(node, "progressBar").asProgress()->SetValue(20.0f * i);
+        Text(node, "progressText", std::to_string(100 * i) + "/2000");
+        if (std::string(states[i]) == "done") node.SetAlpha(0.5f);
+    }
+}
+
+// Levels up to 7 reached: the two highest wait, the next one is still unknown.
+void Shop(GObject& d) {
+    GList& list = *At(d, "node.list").asList();
+    const char* names[] = {"Mochi",  "Biscuit",  "Pudding", "Marshmallow", "Cocoa",
+                           "Sesame", "Cinnamon", "Pumpkin", "Clover"};
+    for (int row = 0; row < 3; ++row) {
+        GObject& label = *list.AddItemFromPool();
+        for (int slot = 0; slot < 3; ++slot) {
+            const int lv = row * 3 + slot + 1;
+            const std::string node = "item" + std::to_string(slot + 1);
+            Page(label, node, "state", lv > 7 ? "lock" : lv > 5 ? "unlock" : "buyable");
+            Icon(label, node + ".icon", ShopCat(lv));
+            Text(label, node + ".lvText", "Lv." + std::to_string(lv));
+            Text(label, node + ".nameText", names[lv - 1]);
+            At(label, node + ".buyBtn").SetText(std::to_string(lv * 37) + ".5K");
+            At(label, node).SetVisible(lv <= 8);
+        }
+    }
+}
+}  // namespace
+
+void MainScreen(GObject& m) {
+    TopBar(m);
+    FillBoard(m, 6);
+}
+
+void LoadingScreen(GObject& v) {
+    Var(v, "gText", "AppName", "Mewvale");
+    At(v, "m_proBar").asProgress()->SetValue(42);
+}
+
+std::vector<Shot> Shots() {
+    std::vector<Shot> shots = {
+        {"loading", "ui://loading/LoadingScene", true, LoadingScreen},
+        {"loading_first", "ui://loading/LoadingScene", true,
+         [](GObject& v) {
+             Var(v, "gText", "AppName", "Mewvale");
+             Page(v, "", "isFirstOpen", "yes");
+             Page(v, "mTextBtnNode.m_btn", "state", "no");
+             At(v, "m_proBar").asProgress()->SetValue(7);
+         }},
+        {"loading_agreed", "ui://loading/LoadingScene", true,
+         [](GObject& v) {
+             Var(v, "gText", "AppName", "Mewvale");
+             Page(v, "mTextBtnNode", "tab", "yes");
+             At(v, "mTextBtnNode.m_btn").SetVisible(false);
+             At(v, "m_proBar").asProgress()->SetValue(99);
+         }},
+        {"loading_privacy", "ui://loading/确认界面", false, nullptr, "ui://loading/LoadingScene"},
+        {"main", "ui://main/MainScene", true, MainScreen},
+        {"main_s16", "ui://main/MainScene", true,
+         [](GObject& m) {
+             TopBar(m);
+             FillBoard(m, 12);
+             Page(m, "quickBuyBtn", "state", "ad");
+             Page(m, "autoMergeBtn", "state", "hasBuff");
+             Text(m, "autoMergeBtn.durationText", "02:48");
+             Page(m, "topGroup.onlineBtn", "state", "open");
+             Text(m, "topGroup.onlineBtn.countdownText2", "00:00");
+             Page(m, "topGroup.unlockRedeemBtn", "showRedot", "yes");
+             Var(m, "topGroup.unlockRedeemBtn.rewardText2", "val", " $5");
+             Page(m, "shopBtn", "state", "off");
+         }},
+        {"main_s25", "ui://main/MainScene", true,
+         [](GObject& m) {
+             TopBar(m);
+             FillBoard(m, 24);
+             Page(m, "quickBuyBtn", "state", "buyNest");
+             Page(m, "CdCatBtn", "state", "full");
+             Page(m, "CdCatBtn", "type", "box");
+             Page(m, "rewardX2Btn", "state", "noBuff");
+             At(m, "recycleArea").SetVisible(true);
+             At(m, "quickBuyBtn").SetVisible(false);
+         }},
+        // The idfa button shows on iOS only; both of its captions.
+        {"main_idfa", "ui://main/MainScene", true,
+         [](GObject& m) {
+             MainScreen(m);
+             At(m, "topGroup.idfaBtn").SetVisible(true);
+             Page(m, "topGroup.idfaBtn", "reawrd_state", "yes");
+         }},
+        {"main_idfa_privacy", "ui://main/MainScene", true,
+         [](GObject& m) {
+             MainScreen(m);
+             At(m, "topGroup.idfaBtn").SetVisible(true);
+             Page(m, "topGroup.idfaBtn", "reawrd_state", "no");
+             Page(m, "topGroup.idfaBtn", "red_dot", "hide");
+         }},
+        {"dialog_unlock_cat", "ui://main/弹窗-解锁猫", false,
+         [](GObject& d) { UnlockCat(d, "on"); }},
+        {"dialog_unlock_cat_off", "ui://main/弹窗-解锁猫", false,
+         [](GObject& d) { UnlockCat(d, "off"); }},
+        {"dialog_unlock_cat_free", "ui://main/弹窗-解锁猫", false,
+         [](GObject& d) { UnlockCat(d, "onCat2"); }},
+        {"dialog_unlock_cat_x2", "ui://main/弹窗-解锁猫", false,
+         [](GObject& d) { UnlockCat(d, "onCat3"); }},
+        {"dialog_free_upgrade", "ui://main/弹窗-免费升级", false,
+         [](GObject& d) {
+             Icon(d, "label1.icon", Cat(3));
+             Text(d, "label1.lvText", "Lv.3");
+             Text(d, "label1.nameText", "Biscuit");
+             Icon(d, "label2.icon", Cat(5));
+             Text(d, "label2.lvText", "Lv.5");
+             Text(d, "label2.nameText", "Marshmallow");
+             Var(d, "text", "catId", "15");
+         }},
+        {"dialog_offline", "ui://main/弹窗-离线", false,
+         [](GObject& d) {
+             Page(d, "", "type", "x2");
+             Text(d, "rewardText", "356.2K");
+         }},
+        {"dialog_offline_x1", "ui://main/弹窗-离线", false,
+         [](GObject& d) {
+             Page(d, "", "type", "x1");
+             Text(d, "rewardText", "1.28aa");
+         }},
+        {"dialog_merge_cash", "ui://main/弹窗-合成现金", false,
+         [](GObject& d) {
+             Var(d, "rewardText", "cashStr", "$0.35");
+             Text(d, "Cashbalance.totalCashText", "$12.40");
+         }},
+        {"dialog_buy_nest", "ui://main/弹窗-买猫窝", false, nullptr},
+        {"dialog_obtain_nest", "ui://main/弹窗-获得猫窝", false, nullptr},
+        {"dialog_auto_merge", "ui://main/弹窗-自动合成", false, nullptr},
+        {"dialog_x2", "ui://main/弹窗-X2", false, nullptr},
+        {"dialog_achievements", "ui://achievement/弹窗-成就", false, Achievements},
+        {"dialog_shop", "ui://shop/弹窗-商店", false, Shop},
+        {"toast", "ui://common/新通用提示", false,
+         [](GObject& t) { Text(t, "title", "LackEmptyNest"); }},
+        {"banner", "ui://common/大奖励提示", false,
+         [](GObject& b) {
+             Icon(b, "icon", Cat(12));
+             Text(b, "title", "Lv.12  Tofu");
+         }},
+        {"banner_achieve", "ui://common/大奖励提示", false,
+         [](GObject& b) {
+             Page(b, "", "type", "achieve");
+             Icon(b, "icon", Cat(9));
+             Text(b, "title", "Lv.9");
+         }},
+    };
+    // One picture per guide step, each tip near the element it points at.
+    const char* guidePages[] = {"1001", "1002", "1003",   "1004",
+                                "1005", "1006", "1007on", "1007off"};
+    for (const char* page : guidePages) {
+        shots.push_back({std::string("guide_") + page, "ui://main/指引页面", true,
+                         [page](GObject& g) {
+                             Page(g, "tips", "guide", page);
+                             At(g, "maskLayer.maskSprite").SetXY(180, 1090);
+                             At(g, "maskLayer.maskSprite").SetSize(360, 200);
+                             At(g, "tips").SetXY(160, 900);
+                             At(g, "finger").SetXY(390, 1180);
+                         },
+                         "ui://main/MainScene"});
+    }
+    return shots;
+}
+
+ScreenStage::ScreenStage() : renderer_(720, 1280) {
+    rasterizer_ = Platform::TtfTextRasterizer::FromResources(kResources);
+    root_ = std::make_shared<GRoot>(&renderer_, rasterizer_.get());
+    UIPackage::SetResourceRoot(kResources);
+    for (const auto& name : kPackages)
+        UIPackage::AddPackage(name);
+}
+
+ScreenStage::~ScreenStage() {
+    root_->Dispose();
+    root_.reset();
+    UIPackage::RemoveAllPackages();
+    UIObjectFactory::Clear();
+    UIContext::Reset();
+}
+
+GObject& ScreenStage::Show(const Shot& shot, const Localizer& localizer) {
+    Clear();
+    localizer.UseFont();
+    view_ = UIPackage::CreateObjectFromURL(shot.url);
+    if (view_ == nullptr) throw std::runtime_error("no item " + shot.url);
+    const std::string under = !shot.backdrop.empty() ? shot.backdrop
+                              : shot.fullScreen      ? ""
+                                                     : "ui://main/MainScene";
+    if (!under.empty()) {
+        GObjectPtr backdrop = UIPackage::CreateObjectFromURL(under);
+        root_->AddChild(backdrop);
+        backdrop->SetSize(720, 1280);
+        if (under == "ui://main/MainScene") {
+            MainScreen(*backdrop);
+        } else {
+            LoadingScreen(*backdrop);
+        }
+        localizer.Apply(*backdrop);
+        if (!shot.fullScreen) root_->ShowModalLayer();
+    }
+    root_->AddChild(view_);
+    if (shot.fullScreen) {
+        view_->SetSize(720, 1280);
+    } else {
+        view_->Center();
+    }
+    if (shot.fill) shot.fill(*view_);
+    localizer.Apply(*view_);
+    root_->Update(0.5f);
+    return *view_;
+}
+
+bool ScreenStage::Save(const std::filesystem::path& file, std::string& error) {
+    renderer_.BeginFrame({40, 30, 24, 255});
+    root_->Draw();
+    renderer_.EndFrame();
+    return Platform::Screenshot::Save(renderer_, file, error);
+}
+
+void ScreenStage::Clear() {
+    root_->HideModalLayer();
+    root_->RemoveChildren(true);
+    view_.reset();
+}
+
+}  // namespace Mewvale::Testing::Screens
