@@ -802,12 +802,17 @@ GUIDE_PAGES = ["1001", "1002", "1003", "1004", "1005", "1006", "1007on", "1007of
 
 
 def guide():
-    # The bubble is stretched a little so the longest tips take at most three lines; its tail
-    # is at the bottom.
-    tips = [img("bg", "ui://main/tip_bg", 0, 0, 400, 150)]
+    # The bubble is stretched a little so the longest tips take at most three lines. Its tail
+    # points down at the element, except for the trophy button at the top of the screen: that
+    # tip stands below it, so its bubble is turned over and its text moves down.
+    below = ["1005"]
+    above = [p for p in GUIDE_PAGES if p not in below]
+    tips = [img("bg", "ui://main/tip_bg", 0, 0, 400, 150, gears=[show("guide", *above)]),
+            img("bgBelow", "ui://main/tip_bg", 0, 0, 400, 150, flip="vertical",
+                gears=[show("guide", *below)])]
     for page in GUIDE_PAGES:
-        tips.append(text("tip" + page, "guide_" + page, 24, 10, 352, 100, size=22, auto="none",
-                         gears=[show("guide", page)]))
+        tips.append(text("tip" + page, "guide_" + page, 24, 36 if page in below else 10, 352,
+                         100, size=22, auto="none", gears=[show("guide", page)]))
     return [
         component("GuideTips", 400, 150, tips, opaque=False,
                   controllers=[ctrl("guide", GUIDE_PAGES)]),
