@@ -18,6 +18,7 @@
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GLoader.h"
 #include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/TextLayout.h"
 #include "platform/toolkit/UIContext.h"
 #include "ui/GameScreens.h"
 
@@ -68,6 +69,14 @@ bool Shown(const GObject& object) {
     return true;
 }
 
+bool StartsWithClosingMark(const std::string& line) {
+    static const char* const marks[] = {"!",  "?",  ":",  ";",  ",",  ".",  ")",  "»",  "！", "？",
+                                        "、", "。", "，", "．", "）", "」", "』", "ー", "…"};
+    for (const char* mark : marks)
+        if (line.rfind(mark, 0) == 0) return true;
+    return false;
+}
+
 // Texts are never drawn smaller than this, whatever the language.
 constexpr float kSmallestShownSize = 17;
 
@@ -93,6 +102,11 @@ void CollectShownTexts(GObject& object, const std::string& where, std::vector<Sh
                 std::snprintf(buf, sizeof buf, "needs %.0f x %.0f in %.0f x %.0f", tw, th, w, h);
                 problem = buf;
             }
+            // A wrapped line never starts with the punctuation that closes the one before.
+            const TextLayout& lines = field->layout();
+            for (int i = 1; i < lines.lineCount() && problem.empty(); ++i)
+                if (StartsWithClosingMark(lines.LineText(i)))
+                    problem = "line " + std::to_string(i + 1) + " starts with a closing mark";
             const float bw = std::min(w, tw * scale);
             const float bh = std::min(h, th * scale);
             const float x = field->align() == TextAlign::Left     ? 0
@@ -124,8 +138,8 @@ bool Overlap(const Platform::FRect& a, const Platform::FRect& b) {
 }
 
 // In every language and every state the screens show: each text fits its box (wrapped texts
-// within their lines, shrinking ones at a readable size), no two texts cover each other, and
-// Japanese is drawn with the CJK font.
+// within their lines, shrinking ones at a readable size, no line opening with a closing mark),
+// no two texts cover each other, and Japanese is drawn with the CJK font.
 TEST(GameScreenRenderTest, EveryTextFitsAndStaysApartInEveryLanguage) {
     ScreenStage stage;
     for (const auto& lang : kLanguages) {

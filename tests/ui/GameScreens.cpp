@@ -299,17 +299,20 @@ std::vector<Shot> Shots() {
              Text(b, "title", "Lv.9");
          }},
     };
-    // One picture per guide step, each tip near the element it points at.
+    // One picture per guide step, the tip beside a highlighted button: above the quick-buy
+    // button, below the trophy button at the top (step 1005).
     const char* guidePages[] = {"1001", "1002", "1003",   "1004",
                                 "1005", "1006", "1007on", "1007off"};
     for (const char* page : guidePages) {
+        const bool top = std::string(page) == "1005";
         shots.push_back({std::string("guide_") + page, "ui://main/指引页面", true,
-                         [page](GObject& g) {
+                         [page, top](GObject& g) {
                              Page(g, "tips", "guide", page);
-                             At(g, "maskLayer.maskSprite").SetXY(180, 1090);
-                             At(g, "maskLayer.maskSprite").SetSize(360, 200);
-                             At(g, "tips").SetXY(160, 900);
-                             At(g, "finger").SetXY(390, 1180);
+                             GObject& frame = At(g, "maskLayer.maskSprite");
+                             frame.SetXY(top ? 574 : 180, top ? 102 : 1090);
+                             frame.SetSize(top ? 168 : 360, top ? 184 : 200);
+                             At(g, "tips").SetXY(top ? 320 : 160, top ? 300 : 900);
+                             At(g, "finger").SetXY(top ? 690 : 390, top ? 200 : 1180);
                          },
                          "ui://main/MainScene"});
     }
