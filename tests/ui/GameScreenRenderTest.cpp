@@ -131,6 +131,18 @@ void CollectShownTexts(GObject& object, const std::string& where, std::vector<Sh
         if (GComponent* content = loader->component()) CollectShownTexts(*content, at, out);
 }
 
+// Shown text fields with nothing to show.
+void CollectBlankTexts(GObject& object, const std::string& where, std::vector<std::string>& out) {
+    const std::string at = where + "/" + object.name();
+    if (GTextField* field = object.asTextField(); field != nullptr && Shown(object))
+        if (field->displayText().empty()) out.push_back(at);
+    if (GComponent* com = object.asCom())
+        for (int i = 0; i < com->numChildren(); ++i)
+            CollectBlankTexts(*com->GetChildAt(i), at, out);
+    if (GLoader* loader = object.asLoader())
+        if (GComponent* content = loader->component()) CollectBlankTexts(*content, at, out);
+}
+
 bool Overlap(const Platform::FRect& a, const Platform::FRect& b) {
     const float slack = 2;  // lines that merely touch are apart
     return a.x + slack < b.x + b.w - slack && b.x + slack < a.x + a.w - slack &&
@@ -168,6 +180,23 @@ TEST(GameScreenRenderTest, EveryTextFitsAndStaysApartInEveryLanguage) {
             }
             EXPECT_EQ(problems, std::vector<std::string>{}) << shot.file << " in " << lang;
         }
+    }
+}
+
+// Dialogs the code fills with nothing show a text in every field: a caption left out of the
+// package would be an empty button.
+TEST(GameScreenRenderTest, DialogsWithoutAmountsShowNoEmptyText) {
+    ScreenStage stage;
+    const Localizer localizer("en");
+    const std::vector<std::string> unfilled = {"loading_privacy", "dialog_buy_nest",
+                                               "dialog_obtain_nest", "dialog_auto_merge",
+                                               "dialog_x2"};
+    for (const auto& shot : Shots()) {
+        if (std::find(unfilled.begin(), unfilled.end(), shot.file) == unfilled.end()) continue;
+        GObject& view = stage.Show(shot, localizer);
+        std::vector<std::string> blank;
+        CollectBlankTexts(view, shot.file, blank);
+        EXPECT_EQ(blank, std::vector<std::string>{});
     }
 }
 
