@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <string>
 
 #include "economy/GamePresenter.h"
 #include "features/achievements/AchievementNode.h"
@@ -43,6 +44,8 @@ void AchievementDialog::FillList() {
             Master::Util::LogErrorLine("AchievementDialog: the list's entries are not nodes");
             return;
         }
+        // Named by its place in the list, as the board names its nests.
+        node->SetName("item" + std::to_string(_list->GetChildIndex(node)));
         node->Init(ids[i]);
         Master::LanguageMgr::AddObserver(node);
     }

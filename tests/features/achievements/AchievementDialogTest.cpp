@@ -114,6 +114,8 @@ TEST_F(AchievementDialogTest, EveryConfiguredAchievementHasItsEntryInOrder) {
             dynamic_cast<AchievementNode*>(dialog_->list()->GetChildAt(static_cast<int>(i)));
         ASSERT_NE(node, nullptr) << i;
         EXPECT_EQ(node->achieveId(), ids[i]);
+        // Scripts and the guide reach an entry by its place in the list.
+        EXPECT_EQ(dialog_->list()->GetChild("item" + std::to_string(i)), node) << i;
     }
     // The title is the localized name with the star's target filled in.
     EXPECT_EQ(Node(kBuy)->GetChild("title")->asTextField()->displayText(), "Buy 50 cats");
