@@ -158,4 +158,21 @@ TEST_F(AchievementPresenterTest, TestHookCompletesEverythingNotDone) {
     EXPECT_TRUE(achieve().HasAnyAchieveToBeClaimed());
 }
 
+// The list shows the achievements in the order of the file, not sorted by id.
+class AchievementOrderTest : public Mewvale::Testing::FeatureWorld {};
+
+TEST_F(AchievementOrderTest, TheListFollowsTheOrderOfTheFile) {
+    StartGame({{"achievement_config", R"({"dict": {
+        "2003": {"id": 2003, "type": 2, "name": "Merge", "rewardCoefList": [10],
+                 "targetLv": 0, "targetCountList": [5]},
+        "1001": {"id": 1001, "type": 1, "name": "Videos", "rewardCoefList": [], "targetLv": 0,
+                 "targetCountList": []},
+        "2001": {"id": 2001, "type": 2, "name": "Levels", "rewardCoefList": [10],
+                 "targetLv": 0, "targetCountList": [2]}
+    }})"}});
+    EXPECT_EQ(Player::achievement().GetShowList(), (std::vector<int32_t>{2003, 1001, 2001}));
+    // Every listed achievement is kept in the save.
+    EXPECT_EQ(Player::achievement().GetSaveDataItem(2001)->targetCount, 2);
+}
+
 }  // namespace

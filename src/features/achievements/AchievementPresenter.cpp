@@ -31,7 +31,7 @@ void AchievementPresenter::OnInit() {
     _data = _option->data();
     _showList.clear();
     bool added = false;
-    for (const auto& [id, cfg] : JsonMeta::achievementConfig().dict) {
+    for (int32_t id : JsonMeta::achievementConfig().DisplayOrder()) {
         _showList.push_back(id);
         if (_data->achieveDict.count(id) != 0) continue;
         SaveData::AchievementDataItem item;
