@@ -4,6 +4,7 @@
 #include <numeric>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "economy/records/AchievementConfig.h"
 #include "economy/records/CatConfig.h"
@@ -91,6 +92,21 @@ TEST_F(ConfigFilesTest, NumbersServeEveryLevelAndNest) {
         EXPECT_GE(lo, 1) << m;
         EXPECT_LE(lo, hi) << m;
     }
+}
+
+// The guide's claim step frames the fifth entry of the list, which must be an achievement
+// the guide's own merge completes; the list follows the file, also through its text form.
+TEST_F(ConfigFilesTest, AchievementsKeepTheOrderOfTheFile) {
+    auto achievements = SJsonMeta::Load<JsonData::AchievementConfig>("achievement_config");
+    const std::vector<int32_t> shown = achievements.DisplayOrder();
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(std::vector<int32_t>(shown.begin(), shown.begin() + 5),
+              (std::vector<int32_t>{1001, 2002, 2003, 2004, 2001}));
+    EXPECT_EQ(achievements.dict.at(2001).targetCountList.front(), 2);
+
+    JsonData::AchievementConfig back;
+    FromJsonText(ToJsonText(achievements), back);
+    EXPECT_EQ(back, achievements);
 }
 
 TEST_F(ConfigFilesTest, TasksAchievementsAndRedeem) {
