@@ -61,13 +61,7 @@ TEST_F(GuideScenarioTest, FirstLaunchWalksThroughTheFirstFourSteps) {
 
 // Closing the app during the free-cat step: the next start opens that step again.
 TEST_F(GuideScenarioTest, RelaunchDuringTheFreeCatStepResumesIt) {
-    auto first = Launch(
-        "wait 6\n"
-        "drag Main/mergeLayer.item0 Main/mergeLayer.item1\n"
-        "wait 1.5\n"
-        "tap UnlockCatDialog/claimBtn\n"
-        "wait 0.5\n"
-        "dump\n");
+    auto first = Launch(kFirstMergeAndClaim);
     ASSERT_EQ(first.exitCode, 0) << Describe(first);
     ASSERT_EQ(first.dumps.size(), 1u);
     EXPECT_EQ(GameRecord(first.dumps[0])["guideId"], 1002);

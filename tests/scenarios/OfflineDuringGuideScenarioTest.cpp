@@ -14,13 +14,7 @@ using nlohmann::json;
 // Two hours away in the middle of the guide: the offline dialog waits until the guide's
 // quick-buy step is done, then opens within a second and pays the whole absence.
 TEST_F(OfflineDuringGuideScenarioTest, OfflineDialogWaitsForTheGuide) {
-    auto first = Launch(
-        "wait 6\n"
-        "drag Main/mergeLayer.item0 Main/mergeLayer.item1\n"
-        "wait 1.5\n"
-        "tap UnlockCatDialog/claimBtn\n"
-        "wait 0.5\n"
-        "dump\n");
+    auto first = Launch(kFirstMergeAndClaim);
     ASSERT_EQ(first.exitCode, 0) << Describe(first);
     ASSERT_EQ(first.dumps.size(), 1u) << Describe(first);
     ASSERT_EQ(GameRecord(first.dumps[0])["guideId"], 1002);

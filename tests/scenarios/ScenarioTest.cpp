@@ -73,24 +73,36 @@ GameLaunch::Result ScenarioTest::LaunchFile(const std::string& name, int64_t clo
     return Launch(text, clock, seed);
 }
 
-void ScenarioTest::SeedPlayedGame(const std::function<void()>& change, int64_t clock) {
+namespace {
+
+// Runs `fn` on a started, quiet model over `dataDir`, then tears the world down.
+void InStartedModel(const std::filesystem::path& dataDir, int64_t clock,
+                    const std::function<void()>& fn) {
     auto oldSink = Platform::Log::SetSink([](Platform::Log::Level, std::string_view) {});
     Master::World::Options options;
-    options.dataDir = dataDir_;
+    options.dataDir = dataDir;
     options.resourceDir = MEWVALE_RESOURCE_DIR;
     options.virtualClockStart = clock;
     options.seed = 99;
     Master::World::Create(options);
     Player::instance().CheckInit();
-    Player::game().guideId(1007);
-    if (change) change();
-    auto& prefs = Master::World::prefs();
-    prefs.SetInt("start_page_enterGameCount", 1);
-    prefs.SetInt("start_page_enterAgree", 1);
-    Master::SDataManager::SaveAllAndFlush();
-    prefs.Flush();
+    fn();
     Master::World::Destroy();
     Platform::Log::SetSink(oldSink);
+}
+
+}  // namespace
+
+void ScenarioTest::SeedPlayedGame(const std::function<void()>& change, int64_t clock) {
+    InStartedModel(dataDir_, clock, [&] {
+        Player::game().guideId(1007);
+        if (change) change();
+        auto& prefs = Master::World::prefs();
+        prefs.SetInt("start_page_enterGameCount", 1);
+        prefs.SetInt("start_page_enterAgree", 1);
+        Master::SDataManager::SaveAllAndFlush();
+        prefs.Flush();
+    });
 }
 
 void ScenarioTest::OnScratchModel(const std::function<void()>& fn) {
@@ -98,17 +110,7 @@ void ScenarioTest::OnScratchModel(const std::function<void()>& fn) {
     auto dir = std::filesystem::temp_directory_path() /
                ("mewvale-scenario-model-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dir);
-    auto oldSink = Platform::Log::SetSink([](Platform::Log::Level, std::string_view) {});
-    Master::World::Options options;
-    options.dataDir = dir;
-    options.resourceDir = MEWVALE_RESOURCE_DIR;
-    options.virtualClockStart = kClock;
-    options.seed = 99;
-    Master::World::Create(options);
-    Player::instance().CheckInit();
-    fn();
-    Master::World::Destroy();
-    Platform::Log::SetSink(oldSink);
+    InStartedModel(dir, kClock, fn);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

@@ -19,6 +19,15 @@ class ScenarioTest : public ::testing::Test {
   protected:
     // 2026-03-10 12:00:00 UTC.
     static constexpr int64_t kClock = 1773144000;
+    // A first start up to the guide's free-cat step: past the loading screen, the guided
+    // merge, the new cat's claim, then a dump.
+    static constexpr const char* kFirstMergeAndClaim =
+        "wait 6\n"
+        "drag Main/mergeLayer.item0 Main/mergeLayer.item1\n"
+        "wait 1.5\n"
+        "tap UnlockCatDialog/claimBtn\n"
+        "wait 0.5\n"
+        "dump\n";
 
     void SetUp() override;
     void TearDown() override;
