@@ -130,9 +130,17 @@ void RewardRefreshAnimation::CreateFlyCoin(AnimationType type, Platform::Vec2 st
     Toolkit::GObject* target = gold ? _counters.goldIcon : _counters.cashIcon;
     Toolkit::GComponent* parent = &Master::STopUILayer::instance();
     const char* url = gold ? goldAnimationUrl : cashAnimationUrl;
-    if (!target || !Toolkit::UIPackage::GetItemByURL(url)) return;
+    // A coin that cannot be made still counts as landed, or the counter would wait for it
+    // and stop following the balance.
+    if (!target || !Toolkit::UIPackage::GetItemByURL(url)) {
+        OnFlyCoinArrived(type);
+        return;
+    }
     auto sprite = Toolkit::UIPackage::CreateObjectFromURL(url);
-    if (!sprite) return;
+    if (!sprite) {
+        OnFlyCoinArrived(type);
+        return;
+    }
 
     auto holder = std::make_shared<Toolkit::GComponent>();
     holder->SetTouchable(false);

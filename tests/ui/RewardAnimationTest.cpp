@@ -121,6 +121,19 @@ TEST_F(RewardAnimationTest, ChangeWithoutEffectShowsTheNewTotalAtOnce) {
     EXPECT_EQ(cashText_->text(), reward().ToCashString(reward().cash(), true));
 }
 
+// Without a gold icon no coin can fly; the counter must still end on the balance and follow
+// later changes at once.
+TEST_F(RewardAnimationTest, WithoutAnIconTheCounterStillFollowsTheBalance) {
+    anim_ = std::make_unique<RewardRefreshAnimation>(RewardRefreshAnimation::Counters{
+        goldText_.get(), cashText_.get(), nullptr, cashIcon_.get()});
+    reward().AddGold(BigInt(5000), true, false);
+    Run(3);
+    EXPECT_EQ(anim_->flyGoldCount(), 0);
+    EXPECT_EQ(goldText_->text(), BigIntUtil::ToUnitStr(reward().gold()));
+    reward().AddGold(BigInt(70000));
+    EXPECT_EQ(goldText_->text(), BigIntUtil::ToUnitStr(reward().gold()));
+}
+
 struct FlightCase {
     const char* name;
     bool gold;
