@@ -6,6 +6,7 @@
 #include "platform/engine/ControllerScene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/toolkit/UIPackage.h"
+#include "shell/AudioConfig.h"
 #include "shell/LoadingSceneUI.h"
 #include "ui/MainSceneUi.h"
 #include "ui/MergeLayer.h"
@@ -15,7 +16,22 @@ namespace App {
 namespace {
 
 using LoadingScene = Platform::ControllerScene<GameUi::LoadingSceneUI>;
-using MainScene = Platform::ControllerScene<GameUi::MainSceneUi>;
+
+// The main scene carries the game's sound set: it is made before the screen starts, so the
+// music and every sound the screen plays have their clips, and it goes after the screen.
+class MainScene final : public Platform::Scene {
+  public:
+    explicit MainScene(Toolkit::GRoot& stage)
+        : audio_(std::make_unique<AudioConfig>()),
+          ui_(std::make_unique<GameUi::MainSceneUi>(stage)) {
+        ui_->Start();
+    }
+    void Update(float dt) override { ui_->Update(dt); }
+
+  private:
+    std::unique_ptr<AudioConfig> audio_;
+    std::unique_ptr<GameUi::MainSceneUi> ui_;
+};
 
 // One package per frame, so the loading bar's scene load moves.
 void AddPackageSteps(Platform::SceneManager::Definition& definition,
@@ -47,7 +63,9 @@ GameScenes::GameScenes(Toolkit::GRoot& stage) : stage_(stage) {
     // Classes bound to package items before any of those items is made.
     main.loadSteps.push_back([] { GameUi::MergeLayer::BindResources(); });
     AddPackageSteps(main, {"common", "cat", "effect", "main", "shop", "achievement"});
-    main.create = ControllerFactory<GameUi::MainSceneUi>(stage_);
+    main.create = [this]() -> std::unique_ptr<Platform::Scene> {
+        return std::make_unique<MainScene>(stage_);
+    };
     scenes.Register(kMainScene, std::move(main));
 }
 
