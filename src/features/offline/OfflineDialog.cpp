@@ -37,8 +37,7 @@ void OfflineDialog::OnEnter2() {
 
 void OfflineDialog::InitTouchListener() {
     AddButtonClick("claimBtn", [this] { Reward(1); });
-    AddButtonClick(
-        "videoBtn", [this] { OnVideoBtnClick(); }, 1.0f);
+    AddVideoButton();
 }
 
 void OfflineDialog::OnVideoReward() {

@@ -21,8 +21,7 @@ void AutoMergeDialog::OnEnter2() {
 
 void AutoMergeDialog::InitTouchListener() {
     AddButtonClick("node.closeBtn", [this] { Close(); });
-    AddButtonClick(
-        "videoBtn", [this] { OnVideoBtnClick(); }, 1.0f);
+    AddVideoButton();
 }
 
 void AutoMergeDialog::OnVideoReward() {

@@ -27,8 +27,7 @@ void BuyNestDialog::OnEnter2() {
 
 void BuyNestDialog::InitTouchListener() {
     AddButtonClick("node.closeBtn", [this] { Close(); });
-    AddButtonClick(
-        "videoBtn", [this] { OnVideoBtnClick(); }, 1.0f);
+    AddVideoButton();
 }
 
 void BuyNestDialog::OnVideoReward() {

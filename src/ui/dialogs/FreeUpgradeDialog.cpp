@@ -55,8 +55,7 @@ void FreeUpgradeDialog::ShowCat(Toolkit::GComponent* label, int catId) {
 
 void FreeUpgradeDialog::InitTouchListener() {
     AddButtonClick("node.closeBtn", [this] { OnClickClose(); });
-    AddButtonClick(
-        "videoBtn", [this] { OnVideoBtnClick(); }, 1.0f);
+    AddVideoButton();
 }
 
 void FreeUpgradeDialog::OnClickClose() {

@@ -21,8 +21,7 @@ void RewardX2Dialog::OnEnter2() {
 
 void RewardX2Dialog::InitTouchListener() {
     AddButtonClick("node.closeBtn", [this] { Close(); });
-    AddButtonClick(
-        "videoBtn", [this] { OnVideoBtnClick(); }, 1.0f);
+    AddVideoButton();
 }
 
 void RewardX2Dialog::OnVideoReward() {

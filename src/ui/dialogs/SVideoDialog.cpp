@@ -28,4 +28,9 @@ void SVideoDialog::OnVideoBtnClick() {
     GameTagHelper::instance().ClickVideoButton(_adVideo());
 }
 
+void SVideoDialog::AddVideoButton(std::string_view path) {
+    AddButtonClick(
+        path, [this] { OnVideoBtnClick(); }, 1.0f);
+}
+
 }  // namespace Dialogs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/SDialog.h"
 #include "sdk/VideoBtnStatics.h"
@@ -33,6 +34,9 @@ class SVideoDialog : public Master::SDialog {
     void OnVideoBtnShow();
     // The video button's handler: reports the click once and plays the video.
     void OnVideoBtnClick();
+    // Wires the child at `path` as the video button; a tap within a second of the last
+    // accepted one is ignored, so one video is never asked for twice.
+    void AddVideoButton(std::string_view path = "videoBtn");
 
   private:
     VideoBtnStatics _videoBtnStatics;
