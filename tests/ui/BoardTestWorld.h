@@ -17,18 +17,13 @@
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/UIPackage.h"
 #include "shell/Player.h"
+#include "support/LowestRandom.h"
+#include "ui/BoardLevels.h"
 #include "ui/BoardScene.h"
 #include "ui/MergeLayer.h"
 #include "ui/NestNode.h"
 
 namespace Mewvale::Testing {
-
-// Every draw takes the lowest value: production starts at once.
-class LowestRandom final : public Master::RandomSource {
-  public:
-    int Range(int min, int) override { return min; }
-    float FromTo(float min, float) override { return min; }
-};
 
 // The main scene as the board sees it, built from the game's package, recording dialogs.
 class FakeBoardScene final : public GameUi::BoardScene {
@@ -87,16 +82,7 @@ class BoardTestWorld : public UiTestWorld {
 
     // Unlocks nests 0..count-1 with the given levels (0 = empty), then builds the scene.
     void Open(const std::vector<int>& levels) {
-        auto& nest = Player::nest();
-        for (int id = 0; id < static_cast<int>(levels.size()); ++id) {
-            auto& n = nest.GetNestSaveData(id);
-            n.isUnlock = true;
-            const int level = levels[static_cast<size_t>(id)];
-            n.type = level > 0 ? "cat" : "empty";
-            n.catId = level > 0 ? level : -1;
-        }
-        for (int id = static_cast<int>(levels.size()); id < 25; ++id)
-            nest.GetNestSaveData(id).isUnlock = false;
+        SetBoardLevels(levels);
         auto object = Toolkit::UIPackage::CreateObjectFromURL("ui://main/MainScene");
         root_ = std::dynamic_pointer_cast<Toolkit::GComponent>(object);
         ASSERT_TRUE(root_);

@@ -14,20 +14,15 @@
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/UIPackage.h"
 #include "shell/Player.h"
+#include "support/LowestRandom.h"
 #include "ui/BigTips.h"
+#include "ui/BoardLevels.h"
 #include "ui/MainSceneUi.h"
 #include "ui/MergeLayer.h"
 #include "ui/NestNode.h"
 #include "ui/dialogs/DialogTestWorld.h"
 
 namespace Mewvale::Testing {
-
-// Every draw takes the lowest value: the countdown drops a cat, never a box.
-class LowestDraws final : public Master::RandomSource {
-  public:
-    int Range(int min, int) override { return min; }
-    float FromTo(float min, float) override { return min; }
-};
 
 // The real main scene on a 720 x 1280 stage over a started player and the recording SDK.
 class MainSceneTestWorld : public DialogTestWorld {
@@ -38,7 +33,7 @@ class MainSceneTestWorld : public DialogTestWorld {
     void SetUp() override {
         DialogTestWorld::SetUp();
         Toolkit::UIPackage::AddPackage("achievement");
-        Master::RandomUtil::SetSource(std::make_unique<LowestDraws>());
+        Master::RandomUtil::SetSource(std::make_unique<LowestRandom>());
     }
 
     void TearDown() override {
@@ -52,18 +47,7 @@ class MainSceneTestWorld : public DialogTestWorld {
         SetUp();
     }
 
-    // Unlocks nests 0..count-1 with the given levels (0 = empty) and locks the rest.
-    static void SetBoard(const std::vector<int>& levels) {
-        auto& nest = Player::nest();
-        for (int id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id) {
-            auto& n = nest.GetNestSaveData(id);
-            const bool used = id < static_cast<int>(levels.size());
-            n.isUnlock = used;
-            const int level = used ? levels[static_cast<size_t>(id)] : 0;
-            n.type = level > 0 ? "cat" : "empty";
-            n.catId = level > 0 ? level : -1;
-        }
-    }
+    static void SetBoard(const std::vector<int>& levels) { SetBoardLevels(levels); }
 
     void OpenScene(int guideId = kGuideDone) {
         Player::game().guideId(guideId);
