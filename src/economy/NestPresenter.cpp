@@ -42,6 +42,13 @@ bool ValidNest(int32_t nestId) {
 bool ValidCat(int32_t catId) {
     return catId >= 1 && catId <= GameConst::max_catId;
 }
+// The level a nest of this kind may hold: a cat needs a real level; a box holds one or -1,
+// the box of the free-cat button whose cat is drawn when it opens; other kinds keep none.
+bool ValidLevelFor(const std::string& type, int32_t catId) {
+    if (type == NestPresenter::Nest_Type_Cat) return ValidCat(catId);
+    if (type == NestPresenter::Nest_Type_Box) return catId == -1 || ValidCat(catId);
+    return true;
+}
 bool IsKnownType(const std::string& type) {
     return type == NestPresenter::Nest_Type_empty || type == NestPresenter::Nest_Type_Cat ||
            type == NestPresenter::Nest_Type_Box || type == NestPresenter::Nest_Type_SwChip;
@@ -249,8 +256,8 @@ ResultCode NestPresenter::AllowSwitch(int32_t from, int32_t to) const {
 }
 
 void NestPresenter::SetNestType(int32_t nestId, const std::string& type, int32_t id) {
-    if (!ValidNest(nestId) || !IsKnownType(type)) {
-        Util::LogErrorLine(ToLogMessage("SetNestType refused, nestId=", nestId, type));
+    if (!ValidNest(nestId) || !IsKnownType(type) || !ValidLevelFor(type, id)) {
+        Util::LogErrorLine(ToLogMessage("SetNestType refused, nestId=", nestId, type, id));
         return;
     }
     auto& nest = GetNestSaveData(nestId);
@@ -435,7 +442,7 @@ AddCatResult NestPresenter::BuyCat(int32_t catId, int32_t way, bool isAdReward) 
 
 AddCatResult NestPresenter::RewardByCdCatBtn(const std::string& type, int32_t catId) {
     AddCatResult result;
-    if ((type != Nest_Type_Cat && type != Nest_Type_Box) || !ValidCat(catId)) {
+    if ((type != Nest_Type_Cat && type != Nest_Type_Box) || !ValidLevelFor(type, catId)) {
         Util::LogErrorLine(ToLogMessage("RewardByCdCatBtn refused", type, catId));
         result.Code = ResultCode::Error;
         return result;
@@ -480,7 +487,9 @@ void NestPresenter::RewardOfflineCdCat(int32_t count) {
 ResultCode NestPresenter::OpenBox(int32_t nestId, int32_t catId) {
     const auto* nest = FindNest(nestId);
     if (!nest || !nest->isUnlock || nest->type != Nest_Type_Box) return ResultCode::InvalidNest;
-    const int32_t level = catId == -1 ? nest->catId : catId;
+    int32_t level = catId == -1 ? nest->catId : catId;
+    // A box of the free-cat button was placed without a level: its cat is drawn now.
+    if (level == -1) level = Player::cat().GetBoxCatId();
     if (!ValidCat(level)) return ResultCode::Error;
     SetCatToNest(nestId, level, true);
     Player::task().OnTaskAction(kTaskOpenBox);

@@ -65,6 +65,7 @@ class NestPresenter : public Master::SPresenter {
     Master::ResultCode AllowSwitch(int32_t from, int32_t to) const;
     bool IsInLockList(int32_t nestId) const;
 
+    // Refuses (logged, nothing changed) an unknown type or a level the type cannot hold.
     void SetNestType(int32_t nestId, const std::string& type, int32_t id);
     void SetCatToNest(int32_t nestId, int32_t catId, bool isNewObtain);
     void SetNestEmpty(int32_t nestId);
@@ -81,9 +82,11 @@ class NestPresenter : public Master::SPresenter {
     RecycleResult OnRecycle(int32_t nestId);
     // way: BuyWayQuick or BuyWayShop.
     AddCatResult BuyCat(int32_t catId, int32_t way, bool isAdReward);
+    // type "cat" needs a level of 1..50; a "box" takes -1 (its cat drawn when opened) or a
+    // level. Anything else is refused with Error.
     AddCatResult RewardByCdCatBtn(const std::string& type, int32_t catId);
     void RewardOfflineCdCat(int32_t count);
-    // catId -1: the level stored in the box.
+    // catId -1: the level stored in the box, or a drawn one when the box has none.
     // InvalidNest unless the nest holds a box.
     Master::ResultCode OpenBox(int32_t nestId, int32_t catId);
     void RefreshQuickBuyCatId();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "EconomyTestWorld.h"
 #include "economy/records/TaskData.h"
@@ -213,6 +216,20 @@ TEST_F(NestPresenterTest, CatchUpFillsOnlyFreeNests) {
     EXPECT_EQ(refreshAll.count, 1);
 }
 
+// The pending delivery is the first one caught up: a pending box lands as a box.
+TEST_F(NestPresenterTest, CatchUpStartsWithThePendingBox) {
+    SetBoard({0, 0, 5});
+    data().maxUnlockCatId = 20;
+    data().cdCatData.type = "box";
+    data().cdCatData.catId = -1;
+    nest().RewardOfflineCdCat(2);
+    EXPECT_TRUE(nest().GetShowInfoById(0).IsBox());
+    EXPECT_TRUE(nest().GetShowInfoById(1).IsCat());
+    EXPECT_EQ(nest().GetCatId(2), 5);
+    EXPECT_EQ(nest().OpenBox(0, -1), ResultCode::Ok);
+    EXPECT_TRUE(nest().GetShowInfoById(0).IsCat());
+}
+
 TEST_F(NestPresenterTest, CountdownDeliveriesAndBoxes) {
     SetBoard({0, 0, 0});
     data().maxUnlockCatId = 20;
@@ -224,7 +241,6 @@ TEST_F(NestPresenterTest, CountdownDeliveriesAndBoxes) {
     const auto box = nest().RewardByCdCatBtn("box", 7);
     EXPECT_EQ(box.NestId, 0);
     EXPECT_TRUE(nest().GetShowInfoById(0).IsBox());
-    EXPECT_EQ(nest().RewardByCdCatBtn("swChip", 3).Code, ResultCode::Error);
     EXPECT_EQ(nest().OpenBox(0, -1), ResultCode::Ok);
     EXPECT_EQ(nest().GetCatId(0), 7);
     EXPECT_EQ(TaskCount(1005), 1);
@@ -233,6 +249,74 @@ TEST_F(NestPresenterTest, CountdownDeliveriesAndBoxes) {
     nest().RewardByCdCatBtn("box", 7);
     EXPECT_EQ(nest().OpenBox(1, 9), ResultCode::Ok);
     EXPECT_EQ(nest().GetCatId(1), 9);
+}
+
+// The pending box of the free-cat button carries no level (-1): it is placed as it is and
+// its cat is drawn when it opens. A cat still needs a level of the game.
+TEST_F(NestPresenterTest, DeliveriesAcceptABoxWithoutLevelOnly) {
+    const struct {
+        const char* type;
+        int catId;
+        ResultCode code;
+    } cases[] = {
+        {"box", -1, ResultCode::Ok},      {"box", 7, ResultCode::Ok},
+        {"cat", 3, ResultCode::Ok},       {"cat", -1, ResultCode::Error},
+        {"cat", 0, ResultCode::Error},    {"cat", 51, ResultCode::Error},
+        {"box", 0, ResultCode::Error},    {"box", 51, ResultCode::Error},
+        {"swChip", 3, ResultCode::Error}, {"empty", -1, ResultCode::Error},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.catId));
+        SetBoard({0});
+        const auto before = Board();
+        const auto placed = nest().RewardByCdCatBtn(c.type, c.catId);
+        EXPECT_EQ(placed.Code, c.code);
+        if (c.code != ResultCode::Ok) {
+            EXPECT_EQ(Board(), before);
+            continue;
+        }
+        EXPECT_EQ(placed.NestId, 0);
+        EXPECT_EQ(placed.CatId, c.catId);
+        EXPECT_EQ(data().nestDict.at(0).type, c.type);
+        EXPECT_EQ(data().nestDict.at(0).catId, c.catId);
+    }
+
+    // SetNestType holds to the same levels.
+    SetBoard({0});
+    const auto before = Board();
+    nest().SetNestType(0, "cat", -1);
+    nest().SetNestType(0, "box", 0);
+    EXPECT_EQ(Board(), before);
+    nest().SetNestType(0, "box", -1);
+    EXPECT_TRUE(nest().GetShowInfoById(0).IsBox());
+    EXPECT_EQ(nest().GetCatId(0), -1);
+}
+
+TEST_F(NestPresenterTest, ABoxWithoutLevelOpensWithADrawnCat) {
+    data().maxUnlockCatId = 20;
+    const int drawn = cat().GetBoxCatId();
+    ASSERT_GE(drawn, 1);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const std::vector<Case> cases = {
+        {"opened with -1", [] { EXPECT_EQ(nest().OpenBox(0, -1), ResultCode::Ok); }},
+        {"opened by the test tools", [] { nest().OpenAllBox_Test(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBoard({0, 4});
+        ASSERT_EQ(nest().RewardByCdCatBtn("box", -1).Code, ResultCode::Ok);
+        const int tasks = TaskCount(1005);
+        const int collected = data().catCollectCount;
+        c.open();
+        EXPECT_TRUE(nest().GetShowInfoById(0).IsCat());
+        EXPECT_EQ(nest().GetCatId(0), drawn);
+        EXPECT_EQ(nest().GetCatId(1), 4);
+        EXPECT_EQ(TaskCount(1005), tasks + 1);
+        EXPECT_EQ(data().catCollectCount, collected + 1);
+    }
 }
 
 TEST_F(NestPresenterTest, AutoMergePairsTheFirstTwoEqualCats) {

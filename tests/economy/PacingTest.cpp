@@ -48,11 +48,12 @@ class PacingSimulation {
   private:
     void DeliverFreeCat() {
         auto& nest = Player::nest();
+        // As the button and the board do: a box goes in without a level, and the tap on it
+        // draws its cat.
         const auto info = Player::game().GetCdCatInfo();
-        const int level = info.type == "box" ? Player::cat().GetBoxCatId() : info.catId;
-        const auto placed = nest.RewardByCdCatBtn(info.type, level);
+        const auto placed = nest.RewardByCdCatBtn(info.type, info.catId);
         if (placed.Code != ResultCode::Ok) return;
-        if (info.type == "box") nest.OpenBox(placed.NestId, -1);
+        if (info.type == "box") nest.OpenBox(placed.NestId, Player::cat().GetBoxCatId());
         Player::game().RefreshCdCatData();
     }
 
