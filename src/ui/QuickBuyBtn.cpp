@@ -44,6 +44,7 @@ void QuickBuyBtn::Dispose() {
 void QuickBuyBtn::OnConstruct() {
     GButton::OnConstruct();
     if (auto* icon = GetChild("icon")) _iconLoader = icon->asLoader();
+    if (auto* offer = GetChild("nestOffer")) _nestOffer = offer->asCom();
     auto& events = Player::gameListener();
     events.OnNestUnlock(this, [this] { RefreshInfo(); });
     events.OnNestChanged(this, [this] { RefreshInfo(); });
@@ -74,6 +75,10 @@ void QuickBuyBtn::RefreshInfo() {
         state = state_buyNest;
     else if (cat.CanBuyCat(_catId) || !Player::ad().AllowShowQuickBuyCatAd())
         state = state_normal;
+    // With every nest open there is no nest to get: the full board says so instead.
+    if (_nestOffer)
+        Master::SUIExtend::ApplyControllerPage(
+            _nestOffer, "nest", Player::nest().IsAllNestUnlock() ? nest_none : nest_more);
     auto* controller = GetController("state");
     const bool changed = controller ? controller->selectedPage() != state : _state != state;
     _state = state;

@@ -14,13 +14,16 @@ class GLoader;
 namespace GameUi {
 
 // Buys the suggested cat for gold, or for a rewarded video when gold is short, or offers a
-// new nest when every unlocked nest is taken.
+// new nest when every unlocked nest is taken (and says the board is full once none is left).
 class QuickBuyBtn : public Toolkit::GButton {
   public:
     static constexpr const char* kUrl = "ui://main/QuickBuyBtn";
     static constexpr const char* state_normal = "normal";
     static constexpr const char* state_ad = "ad";
     static constexpr const char* state_buyNest = "buyNest";
+    // Pages of the "nest" controller of the full board's offer ("nestOffer").
+    static constexpr const char* nest_more = "more";
+    static constexpr const char* nest_none = "none";
     static constexpr int kClickIndex = 7;
     static constexpr int kBuyNestFrom = 3;
     static constexpr float kAdClickInterval = 1;
@@ -49,6 +52,7 @@ class QuickBuyBtn : public Toolkit::GButton {
     void RemoveListeners();
 
     Toolkit::GLoader* _iconLoader = nullptr;
+    Toolkit::GComponent* _nestOffer = nullptr;
     int _catId = 0;
     VideoBtnStatics _videoBtnStatics;
     std::string _state = state_normal;

@@ -212,6 +212,37 @@ TEST_F(ActionButtonsTest, QuickBuyStateFollowsGoldVideosAndTheBoard) {
     }
 }
 
+// A full board offers another nest only while one is locked; with all 25 open it says the
+// nests are full instead.
+TEST_F(ActionButtonsTest, AFullBoardOffersANestOnlyWhileOneIsLocked) {
+    SetBoard({0, 0, 0, 0});
+    OpenScene();
+    auto* offer = quickBuy().GetChild("nestOffer");
+    ASSERT_NE(offer, nullptr);
+    auto look = [&] {
+        auto* com = offer->asCom();
+        return std::vector<bool>{offer->internalVisible(),
+                                 com->GetChild("nestText")->internalVisible(),
+                                 com->GetChild("fullText")->internalVisible()};
+    };
+    EXPECT_FALSE(offer->internalVisible());
+
+    FullBoard(Presenter::NestPresenter::MAX_NEST_COUNT - 1);
+    Player::nest().SetCatToNest(0, 1, false);
+    ASSERT_EQ(quickBuy().state(), "buyNest");
+    EXPECT_EQ(Page(offer, "nest"), "more");
+    EXPECT_EQ(look(), (std::vector<bool>{true, true, false}));
+
+    // The last nest opens and is taken, each through the game's own events.
+    Player::nest().UnlockNest(Presenter::NestPresenter::MAX_NEST_COUNT - 1, false);
+    EXPECT_NE(quickBuy().state(), "buyNest");
+    Player::nest().SetCatToNest(Presenter::NestPresenter::MAX_NEST_COUNT - 1, 30, false);
+    EXPECT_EQ(quickBuy().state(), "buyNest");
+    EXPECT_EQ(Page(&quickBuy(), "state"), "buyNest");
+    EXPECT_EQ(Page(offer, "nest"), "none");
+    EXPECT_EQ(look(), (std::vector<bool>{true, false, true}));
+}
+
 TEST_F(ActionButtonsTest, QuickBuyTapsBuyForGoldOrVideoOrOfferANest) {
     SetBoard({0, 0, 0, 0});
     OpenScene();

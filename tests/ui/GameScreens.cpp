@@ -232,6 +232,21 @@ std::vector<Shot> Shots() {
              At(m, "recycleArea").SetVisible(true);
              At(m, "quickBuyBtn").SetVisible(false);
          }},
+        // The quick-buy button on a full board: a nest to get, then every nest open.
+        {"main_buy_nest", "ui://main/MainScene", true,
+         [](GObject& m) {
+             TopBar(m);
+             FillBoard(m, 12);
+             Page(m, "quickBuyBtn", "state", "buyNest");
+             Page(m, "quickBuyBtn.nestOffer", "nest", "more");
+         }},
+        {"main_nests_full", "ui://main/MainScene", true,
+         [](GObject& m) {
+             TopBar(m);
+             FillBoard(m, 25);
+             Page(m, "quickBuyBtn", "state", "buyNest");
+             Page(m, "quickBuyBtn.nestOffer", "nest", "none");
+         }},
         // The idfa button shows on iOS only; both of its captions.
         {"main_idfa", "ui://main/MainScene", true,
          [](GObject& m) {

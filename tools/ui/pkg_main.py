@@ -93,6 +93,7 @@ def main_package():
         image("btn_purple", "btn_purple", 240, 100, BTN9),
         image("btn_orange", "btn_orange", 240, 100, BTN9),
         image("btn_blue", "btn_blue", 240, 100, BTN9),
+        image("btn_grey", "btn_grey", 240, 100, BTN9),
         image("board_backdrop", "board_backdrop", 680, 700),
         image("recycle", "recycle", 160, 160),
         image("nest_plus", "nest_plus", 160, 160),
@@ -194,6 +195,15 @@ def main_package():
         text("fullText", "main_cd_full", 15, 106, 100, 32, size=22, color=WHITE, single=True,
              gears=[show("state", "full")]),
     ], controllers=[ctrl("type", ["cat", "box"]), ctrl("state", ["normal", "full"])]))
+    # The full board's offer: another nest while one is locked, none once every nest is open.
+    items.append(component("QuickBuyNest", 330, 130, [
+        img("fullBack", "ui://main/btn_grey", 0, 0, 330, 130, gears=[show("nest", "none")]),
+        img("nest", "ui://main/nest_plus", 16, 14, 100, 100, gears=[show("nest", "more")]),
+        text("nestText", "main_buy_nest", 124, 18, 190, 90, size=28, color=WHITE, outline=2,
+             outline_color="#8a4208", gears=[show("nest", "more")]),
+        text("fullText", "main_buy_nest_full", 20, 18, 290, 90, size=30, color=WHITE,
+             outline=2, outline_color="#3a3a3a", gears=[show("nest", "none")]),
+    ], controllers=[ctrl("nest", ["more", "none"])], opaque=False))
     buyable = show("state", "normal", "ad")
     items.append(button_item("QuickBuyBtn", 330, 130, [
         img("bgNormal", "ui://main/btn_green", 0, 0, 330, 130, gears=[show("state", "normal")]),
@@ -210,9 +220,7 @@ def main_package():
         img("coin", "ui://main/ico_gold", 130, 62, 44, 44, gears=[show("state", "normal")]),
         text("title", "", 176, 58, 138, 52, size=32, color=WHITE, outline=3,
              outline_color="#2f4b1a", single=True, gears=[show("state", "normal")]),
-        img("nest", "ui://main/nest_plus", 16, 14, 100, 100, gears=[show("state", "buyNest")]),
-        text("nestText", "main_buy_nest", 124, 18, 190, 90, size=28, color=WHITE, outline=2,
-             outline_color="#8a4208", gears=[show("state", "buyNest")]),
+        com("nestOffer", "ui://main/QuickBuyNest", 0, 0, gears=[show("state", "buyNest")]),
     ], controllers=[ctrl("state", ["normal", "ad", "buyNest"])]))
     for name, icon, key in [("AutoMergeBtn", "ico_auto_merge", "main_auto_merge"),
                             ("RewardX2Btn", "ico_double_gold", "main_gold_x2")]:
