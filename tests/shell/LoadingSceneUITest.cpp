@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/LanguageMgr.h"
@@ -20,6 +22,7 @@
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GButton.h"
 #include "platform/toolkit/GComponent.h"
+#include "platform/toolkit/GObject.h"
 #include "platform/toolkit/GProgressBar.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/GTextField.h"
@@ -310,6 +313,67 @@ TEST_F(LoadingSceneTest, StartCountAndAgreementAreWrittenAtOnce) {
     Relaunch();
     EXPECT_EQ(prefs().GetInt(LoadingSceneUI::kEnterGameCountKey), 2);
     EXPECT_EQ(prefs().GetInt(LoadingSceneUI::kEnterAgreeKey), 1);
+}
+
+// The meadow's flowers stay behind every line of the screen and apart from it: the texts and
+// the agreement box are drawn after them and cover none of them, on the design's screen and
+// on screens of other shapes, on the first start and on later ones.
+TEST_F(LoadingSceneTest, FlowersStayBehindAndApartFromTheTexts) {
+    struct Shown {
+        const Toolkit::GObject* object;
+        std::string where;
+        bool line;  // a text, or part of the agreement box
+    };
+    // Everything shown, in the order it is drawn.
+    std::function<void(Toolkit::GObject&, const std::string&, bool, std::vector<Shown>&)> collect =
+        [&collect](Toolkit::GObject& o, const std::string& where, bool inBox,
+                   std::vector<Shown>& out) {
+            if (!o.internalVisible() || o.alpha() <= 0) return;
+            const std::string at = where + "/" + o.name();
+            inBox = inBox || o.name() == "mTextBtnNode";
+            out.push_back({&o, at, inBox || o.asTextField() != nullptr});
+            if (Toolkit::GComponent* com = o.asCom())
+                for (int i = 0; i < com->numChildren(); ++i)
+                    collect(*com->GetChildAt(i), at, inBox, out);
+        };
+    auto rect = [](const Toolkit::GObject& o) {
+        return o.TransformRect({0, 0, o.width(), o.height()}, nullptr);
+    };
+    auto apart = [](const Platform::FRect& a, const Platform::FRect& b) {
+        return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+
+    for (const auto& [w, h] :
+         {std::pair{720, 1280}, std::pair{540, 960}, std::pair{1280, 800}, std::pair{720, 1560}}) {
+        for (int earlierStarts : {0, 1}) {
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + ", earlier starts " +
+                         std::to_string(earlierStarts));
+            Relaunch();
+            stage_->SetScreenSize(static_cast<float>(w), static_cast<float>(h));
+            prefs().SetInt(LoadingSceneUI::kEnterGameCountKey, earlierStarts);
+            Open();
+            RunSeconds(0.5);
+            std::vector<Shown> shown;
+            collect(view(), "", false, shown);
+            const auto lines =
+                std::count_if(shown.begin(), shown.end(), [](const Shown& s) { return s.line; });
+            ASSERT_GE(lines, 6) << "app name, slogan, tip, bar and the agreement's texts";
+            for (const char* name : {"flowersLeft", "flowersRight"}) {
+                const Toolkit::GObject* flowers = view().GetChild(name);
+                ASSERT_NE(flowers, nullptr) << name;
+                const auto at = std::find_if(shown.begin(), shown.end(),
+                                             [&](const Shown& s) { return s.object == flowers; });
+                ASSERT_NE(at, shown.end()) << name << " is not shown";
+                for (auto it = shown.begin(); it != shown.end(); ++it) {
+                    if (!it->line) continue;
+                    EXPECT_GT(it - shown.begin(), at - shown.begin())
+                        << it->where << " is drawn under " << name;
+                    EXPECT_TRUE(apart(rect(*it->object), rect(*flowers)))
+                        << it->where << " covers " << name;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ const std::vector<Expectation>& ScreenUses() {
         {"ui://common/测试按钮", {"title"}, {}},
         // guide
         {"ui://main/指引页面",
-         {"maskLayer", "maskLayer.maskSprite", "finger", "tips"},
+         {"maskLayer", "maskLayer.maskSprite", "finger", "tips", "tips.tailDown", "tips.tailUp"},
          {{"tips",
            "guide",
            {"1001", "1002", "1003", "1004", "1005", "1006", "1007on", "1007off"}}}},

@@ -16,6 +16,7 @@
 #include "platform/toolkit/UIContext.h"
 #include "platform/toolkit/UIObjectFactory.h"
 #include "platform/toolkit/UIPackage.h"
+#include "ui/guide/GuideDialog.h"
 
 namespace Mewvale::Testing::Screens {
 
@@ -314,22 +315,38 @@ std::vector<Shot> Shots() {
              Text(b, "title", "Lv.9");
          }},
     };
-    // One picture per guide step, the tip beside a highlighted button: above the quick-buy
-    // button, below the trophy button at the top (step 1005).
+    // One picture per guide step, placed as the guide places them: the tip above the quick-buy
+    // button, below the trophy button at the top (step 1005), the closing message in the middle.
     const char* guidePages[] = {"1001", "1002", "1003",   "1004",
                                 "1005", "1006", "1007on", "1007off"};
     for (const char* page : guidePages) {
         const bool top = std::string(page) == "1005";
-        shots.push_back({std::string("guide_") + page, "ui://main/指引页面", true,
-                         [page, top](GObject& g) {
-                             Page(g, "tips", "guide", page);
-                             GObject& frame = At(g, "maskLayer.maskSprite");
-                             frame.SetXY(top ? 574 : 180, top ? 102 : 1090);
-                             frame.SetSize(top ? 168 : 360, top ? 184 : 200);
-                             At(g, "tips").SetXY(top ? 320 : 160, top ? 300 : 900);
-                             At(g, "finger").SetXY(top ? 690 : 390, top ? 200 : 1180);
-                         },
-                         "ui://main/MainScene"});
+        const bool closing = std::string(page).rfind("1007", 0) == 0;
+        shots.push_back(
+            {std::string("guide_") + page, "ui://main/指引页面", true,
+             [page, top, closing](GObject& g) {
+                 using Dialogs::GuideDialog;
+                 Page(g, "tips", "guide", page);
+                 const Platform::Vec2 screen{720, 1280};
+                 // The element and the frame 30 pixels larger around it.
+                 const Platform::FRect element = top ? Platform::FRect{589, 117, 138, 154}
+                                                     : Platform::FRect{195, 1105, 330, 170};
+                 const Platform::Vec2 centre =
+                     closing ? Platform::Vec2{360, 640}
+                             : Platform::Vec2{element.x + element.w / 2, element.y + element.h / 2};
+                 GObject& frame = At(g, "maskLayer.maskSprite");
+                 frame.SetXY(element.x - 15, element.y - 15);
+                 frame.SetSize(element.w + 30, element.h + 30);
+                 frame.SetVisible(!closing);
+                 GuideDialog::PlaceTips(*At(g, "tips").asCom(), screen, centre,
+                                        closing ? 0 : element.h, 0, !closing);
+                 GObject& finger = At(g, "finger");
+                 const Platform::Vec2 at =
+                     GuideDialog::KeepFingerInside(finger, {centre.x + 30, centre.y}, screen);
+                 finger.SetXY(at.x, at.y);
+                 finger.SetVisible(!closing);
+             },
+             "ui://main/MainScene"});
     }
     return shots;
 }

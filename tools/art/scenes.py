@@ -144,11 +144,6 @@ def loading_background():
              'fill="url(#hillFar)"/>')
     b.append('<path d="M0 880 Q200 800 420 870 Q600 820 720 850 L720 1280 L0 1280 Z" '
              'fill="url(#hillNear)"/>')
-    for _ in range(40):
-        x, y = rnd.uniform(10, 710), rnd.uniform(900, 1260)
-        col = rnd.choice(["#ffffff", "#ffd84a", "#ff9fc8", "#b58cff"])
-        b.append('<g transform="translate(%s %s)">%s</g>' % (f(x), f(y), cats.flower(
-            0, 0, rnd.uniform(4, 7), col)))
     # a basket with the kitten in the middle, high enough to leave the bottom to the texts
     b.append('<g transform="translate(0 -90)">')
     b.append('<ellipse cx="360" cy="1080" rx="220" ry="36" fill="#2f6b3a" opacity="0.25"/>')
@@ -163,6 +158,36 @@ def loading_background():
              'opacity="0.45"/>')
     b.append('</g>')
     return document(W, H, "".join(b), defs)
+
+
+# The meadow's flowers are pictures of their own, beside the basket and above the loading
+# texts, so the screen keeps them behind and apart from every line it shows.
+FLOWERS_W, FLOWERS_H = 160, 200
+
+
+def loading_flowers(side):
+    rnd = random.Random(11 if side == "left" else 17)
+    placed = []
+    b = []
+    tries = 0
+    while len(placed) < 12 and tries < 2000:
+        tries += 1
+        x, y = rnd.uniform(0, FLOWERS_W), rnd.uniform(0, FLOWERS_H)
+        r = 4.5 + 3.5 * y / FLOWERS_H  # nearer flowers are bigger
+        reach = 1.8 * r + 2
+        if not (reach <= x <= FLOWERS_W - reach and reach <= y <= FLOWERS_H - reach):
+            continue
+        # the basket's shadow reaches into the inner lower corner
+        inner = FLOWERS_W - x if side == "left" else x
+        if inner < 40 and y > 70:
+            continue
+        if any((x - px) ** 2 + (y - py) ** 2 < (reach + pr) ** 2 for px, py, pr in placed):
+            continue
+        placed.append((x, y, reach))
+        col = rnd.choice(["#ffffff", "#ffd84a", "#ff9fc8", "#b58cff"])
+        b.append('<g transform="translate(%s %s)">%s</g>' % (f(x), f(y), cats.flower(
+            0, 0, r, col)))
+    return document(FLOWERS_W, FLOWERS_H, "".join(b))
 
 
 def board_backdrop():
@@ -191,4 +216,6 @@ def board_backdrop():
 
 def all_items():
     return [("bg_main", W, H, main_background()), ("bg_loading", W, H, loading_background()),
+            ("loading_flowers_left", FLOWERS_W, FLOWERS_H, loading_flowers("left")),
+            ("loading_flowers_right", FLOWERS_W, FLOWERS_H, loading_flowers("right")),
             ("board_backdrop", 680, 700, board_backdrop())]

@@ -516,11 +516,17 @@ def bars():
              '<rect x="4" y="4" width="512" height="84" rx="42" fill="#3b1f45" '
              'fill-opacity="0.88" stroke="#ffffff" stroke-opacity="0.6" stroke-width="3"/>')
     out.append(("toast_bg", 520, 96, document(520, 96, toast)))
+    # The guide's bubble and its tail are two pictures: the screen slides the tail along the
+    # bubble's edge until it points at the element the tip explains.
     tip = ('<rect x="4" y="4" width="352" height="112" rx="28" fill="#fffaf0" stroke="#8a5a3a" '
-           'stroke-width="4"/><path d="M160 114 L180 138 L200 114 Z" fill="#fffaf0" '
-           'stroke="#8a5a3a" stroke-width="4" stroke-linejoin="round"/>'
-           '<rect x="150" y="106" width="60" height="10" fill="#fffaf0"/>')
-    out.append(("guide_tip_bg", 360, 140, document(360, 140, tip)))
+           'stroke-width="4"/>')
+    out.append(("guide_tip_bg", 360, 120, document(360, 120, tip)))
+    # Its base lies on the bubble's border line (y 8) and hides the border between its sides.
+    tail = ('<path d="M4 8 L24 32 L44 8 Z" fill="#fffaf0"/>'
+            '<rect x="6" y="0" width="36" height="8" fill="#fffaf0"/>'
+            '<path d="M4 8 L24 32 L44 8" fill="none" stroke="#8a5a3a" stroke-width="4" '
+            'stroke-linejoin="round" stroke-linecap="round"/>')
+    out.append(("guide_tip_tail", 48, 34, document(48, 34, tail)))
     return out
 
 

@@ -75,6 +75,8 @@ def common_package():
 def loading_package():
     items = [
         image("bg", "bg_loading", 720, 1280),
+        image("flowers_left", "loading_flowers_left", 160, 200),
+        image("flowers_right", "loading_flowers_right", 160, 200),
         image("bar_bg", "bar_bg", 400, 36, [18, 17, 364, 2]),
         image("bar_fill", "bar_fill", 400, 36, [18, 17, 364, 2]),
         image("panel", "dialog_panel", 600, 720, [64, 64, 472, 592]),
@@ -103,7 +105,7 @@ def loading_package():
         ], down=0.97))
     hidden_once_agreed = [show("tab", "no")]
     items.append(component("AgreeNode", 640, 104, [
-        # A soft shade keeps the white lines readable over the flowers.
+        # A soft shade keeps the white lines readable over the meadow.
         graph("shade", -8, -6, 656, 112, "#3a1f0e44", radius=26, gears=hidden_once_agreed),
         com("m_btn", "ui://loading/AgreeTick", 0, 0, gears=hidden_once_agreed),
         text("agreeText", "loading_agree", 66, 6, 574, 44, size=24, color=WHITE, outline=2,
@@ -115,6 +117,12 @@ def loading_package():
     ], opaque=False, controllers=[ctrl("tab", ["no", "yes"])]))
     items.append(component("LoadingScene", 720, 1280, [
         img("bg", "ui://loading/bg", 0, 0, 720, 1280, relations=["size"]),
+        # The meadow's flowers, beside the basket: drawn right after the background and kept
+        # above the texts at the bottom (both follow the bottom edge), so no line stands on them.
+        img("flowersLeft", "ui://loading/flowers_left", 0, 860, 160, 200,
+            relations=["left-left", "bottom-bottom"]),
+        img("flowersRight", "ui://loading/flowers_right", 560, 860, 160, 200,
+            relations=["right-right", "bottom-bottom"]),
         text("gText", "loading_app_name", 40, 120, 640, 130, size=96, color=WHITE, outline=7,
              outline_color="#b0562a", single=True, relations=["center-center", "top-top"]),
         text("slogan", "loading_slogan", 60, 250, 600, 50, size=32, color=WHITE, outline=3,

@@ -155,19 +155,19 @@ GUIDE_PAGES = ["1001", "1002", "1003", "1004", "1005", "1006", "1007on", "1007of
 
 
 def guide():
-    # The bubble is stretched a little so the longest tips take at most three lines. Its tail
-    # points down at the element, except for the trophy button at the top of the screen: that
-    # tip stands below it, so its bubble is turned over and its text moves down.
-    below = ["1005"]
-    above = [p for p in GUIDE_PAGES if p not in below]
-    tips = [img("bg", "ui://main/tip_bg", 0, 0, 400, 150, gears=[show("guide", *above)]),
-            img("bgBelow", "ui://main/tip_bg", 0, 0, 400, 150, flip="vertical",
-                gears=[show("guide", *below)])]
+    # The bubble (nine-sliced) is wide enough for the longest tips in three lines. The screen
+    # puts it above the element, or below when there is no room above, and shows the tail on
+    # that side (tailDown under the bubble, tailUp over it), slid along the edge to point at
+    # the element; the closing message points at nothing and shows neither.
+    tips = [img("bg", "ui://main/tip_bg", 0, 0, 400, 124),
+            img("tailDown", "ui://main/tip_tail", 176, 112, 48, 34),
+            img("tailUp", "ui://main/tip_tail", 176, -22, 48, 34, flip="vertical",
+                visible=False)]
     for page in GUIDE_PAGES:
-        tips.append(text("tip" + page, "guide_" + page, 24, 36 if page in below else 10, 352,
-                         100, size=22, auto="none", gears=[show("guide", page)]))
+        tips.append(text("tip" + page, "guide_" + page, 24, 12, 352, 100, size=22, auto="none",
+                         gears=[show("guide", page)]))
     return [
-        component("GuideTips", 400, 150, tips, opaque=False,
+        component("GuideTips", 400, 124, tips, opaque=False,
                   controllers=[ctrl("guide", GUIDE_PAGES)]),
         component("MaskLayer", 720, 1280, [
             graph("maskSprite", 100, 100, 200, 200, "#00000000", lineSize=6,

@@ -102,7 +102,8 @@ def main_package():
         image("ribbon", "dialog_ribbon", 560, 120, [100, 0, 360, 120]),
         image("glow", "effect_levelup", 256, 256),
         image("finger", "finger", 96, 96),
-        image("tip_bg", "guide_tip_bg", 360, 140),
+        image("tip_bg", "guide_tip_bg", 360, 120, [36, 36, 288, 48]),
+        image("tip_tail", "guide_tip_tail", 48, 34),
         image("ufo", "ufo", 200, 160),
         clip("fingerClip", ["finger"], 96, 96, interval=0.1, loop=True),
     ]

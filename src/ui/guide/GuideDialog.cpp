@@ -292,13 +292,18 @@ void GuideDialog::ShowGuide(int id) {
         _maskSprite->SetVisible(false);
     }
 
+    const Vec2 area{content->width(), content->height()};
     if (_finger && id == kFirstMerge) {
         auto* nest0 = board->GetNestNode(0);
         auto* nest1 = board->GetNestNode(1);
-        StartFingerLoop(nest0->TransformPoint({nest0->width() / 2, nest0->height() / 2}, content),
-                        nest1->TransformPoint({nest1->width() / 2, nest1->height() / 2}, content));
+        const Vec2 from = nest0->TransformPoint({nest0->width() / 2, nest0->height() / 2}, content);
+        const Vec2 to = nest1->TransformPoint({nest1->width() / 2, nest1->height() / 2}, content);
+        StartFingerLoop(KeepFingerInside(*_finger, from, area),
+                        KeepFingerInside(*_finger, to, area));
     } else if (_finger) {
-        _finger->SetXY(_frameCentre.x + look.finger.x, _frameCentre.y + look.finger.y);
+        const Vec2 at = KeepFingerInside(
+            *_finger, {_frameCentre.x + look.finger.x, _frameCentre.y + look.finger.y}, area);
+        _finger->SetXY(at.x, at.y);
     }
 
     if (!look.tip) {
@@ -327,22 +332,55 @@ void GuideDialog::ShowTips(float elementHeight) {
         guide->SetSelectedPage(page);
     else
         Util::LogErrorLine("GuideDialog tips have no controller guide");
+    PlaceTips(*_tips, {content->width(), content->height()}, _frameCentre, elementHeight,
+              _guideId == kQuickBuy ? kQuickBuyRaise : 0.0f, _guideId != kClosingMessage);
+}
 
-    const float tipW = _tips->width() * _tips->scaleX();
-    const float tipH = _tips->height() * _tips->scaleY();
-    const float raise = _guideId == kQuickBuy ? kQuickBuyRaise : 0.0f;
-    float left = _frameCentre.x - tipW / 2;
-    float top = _frameCentre.y - kTipGap - elementHeight / 2 - tipH - raise;
-    if (left + tipW > content->width()) left = content->width() - tipW;
+void GuideDialog::PlaceTips(Toolkit::GComponent& tips, Vec2 area, Vec2 pointAt, float elementHeight,
+                            float raise, bool withTail) {
+    const float tipW = tips.width() * tips.scaleX();
+    const float tipH = tips.height() * tips.scaleY();
+    float left = pointAt.x - tipW / 2;
+    float top = pointAt.y - kTipGap - elementHeight / 2 - tipH - raise;
+    if (left + tipW > area.x) left = area.x - tipW;
     if (left < 0) left = 0;
     // Too close to the top to fit above: the tip goes under the element instead, so its text
     // is never cut off by the screen edge.
-    if (top < 0) top = _frameCentre.y + kTipGap + elementHeight / 2;
-    top = std::clamp(top, 0.0f, std::max(0.0f, content->height() - tipH));
+    const bool below = top < 0;
+    if (below) top = pointAt.y + kTipGap + elementHeight / 2;
+    top = std::clamp(top, 0.0f, std::max(0.0f, area.y - tipH));
     // The tip's own pivot decides what its position names.
     const Vec2 offset =
-        _tips->pivotAsAnchor() ? Vec2{_tips->pivotX() * tipW, _tips->pivotY() * tipH} : Vec2{0, 0};
-    _tips->SetXY(left + offset.x, top + offset.y);
+        tips.pivotAsAnchor() ? Vec2{tips.pivotX() * tipW, tips.pivotY() * tipH} : Vec2{0, 0};
+    tips.SetXY(left + offset.x, top + offset.y);
+
+    Toolkit::GObject* down = tips.GetChild("tailDown");
+    Toolkit::GObject* up = tips.GetChild("tailUp");
+    if (down) down->SetVisible(withTail && !below);
+    if (up) up->SetVisible(withTail && below);
+    Toolkit::GObject* tail = below ? up : down;
+    if (!withTail || !tail) return;
+    // Along the edge under (or over) the element's centre, as far as the corners allow; a
+    // moved tip keeps pointing at its element.
+    const float scaleX = tips.scaleX() != 0 ? tips.scaleX() : 1.0f;
+    const float half = tail->width() / 2;
+    const float lo = kTailCorner + half;
+    const float hi = std::max(lo, tips.width() - kTailCorner - half);
+    const float apex = std::clamp((pointAt.x - left) / scaleX, lo, hi);
+    tail->SetX(apex - half);
+}
+
+Vec2 GuideDialog::KeepFingerInside(const Toolkit::GObject& finger, Vec2 at, Vec2 area) {
+    // Its pulse only ever shrinks it, so its full size is the most it covers.
+    const float w = finger.width() * std::max(1.0f, std::fabs(finger.scaleX()));
+    const float h = finger.height() * std::max(1.0f, std::fabs(finger.scaleY()));
+    const Vec2 anchor =
+        finger.pivotAsAnchor() ? Vec2{finger.pivotX() * w, finger.pivotY() * h} : Vec2{0, 0};
+    // Right and bottom edges first: on a page narrower than the hand, its tip stays on it.
+    Vec2 p = at;
+    p.x = std::max(std::min(p.x, area.x - (w - anchor.x)), anchor.x);
+    p.y = std::max(std::min(p.y, area.y - (h - anchor.y)), anchor.y);
+    return p;
 }
 
 void GuideDialog::StartFingerLoop(Vec2 from, Vec2 to) {

@@ -41,6 +41,8 @@ class GuideDialog : public Master::SDialog {
     static constexpr float kTipDelay = 0.2f;
     static constexpr float kTipFade = 0.2f;
     static constexpr float kTipGap = 50.0f;
+    // The tail stays off the bubble's rounded corners.
+    static constexpr float kTailCorner = 28.0f;
 
     GuideDialog() = default;
     ~GuideDialog() override;
@@ -58,6 +60,17 @@ class GuideDialog : public Master::SDialog {
     Toolkit::GComponent* tips() const { return _tips; }
 
     void Advance(float dt) override;
+
+    // Puts the tip (a child of an `area`-sized page) above the element whose frame centre is
+    // `pointAt`, `raise` pixels higher still, or under it when there is no room above; moves it
+    // sideways to stay inside; and shows the tail on the element's side, slid along the edge
+    // to point at it ("tailDown" under the bubble, "tailUp" over it; none without `withTail`).
+    static void PlaceTips(Toolkit::GComponent& tips, Platform::Vec2 area, Platform::Vec2 pointAt,
+                          float elementHeight, float raise, bool withTail);
+    // Where the finger's anchor (its tip) goes to point at `at` with the whole finger inside
+    // an `area`-sized page: `at` itself unless the hand would stick out.
+    static Platform::Vec2 KeepFingerInside(const Toolkit::GObject& finger, Platform::Vec2 at,
+                                           Platform::Vec2 area);
 
   protected:
     void InitData(const Args& args) override;

@@ -13,11 +13,13 @@
 #include "platform/toolkit/GMovieClip.h"
 #include "ui/BoardTestWorld.h"
 #include "ui/guide/GuideDialog.h"
+#include "ui/guide/GuideLook.h"
 
 namespace {
 
 using Dialogs::GuideDialog;
 using Mewvale::Testing::BoardTestWorld;
+namespace GuideLook = Mewvale::Testing::GuideLook;
 
 // The guide pointed at the fixture's board and at stand-in buttons of the screen.
 class BoardGuide final : public GuideDialog {
@@ -278,7 +280,7 @@ struct TipCase {
 
 class GuideTipTest : public GuideDialogTest, public ::testing::WithParamInterface<TipCase> {};
 
-TEST_P(GuideTipTest, StaysInsideTheScreen) {
+TEST_P(GuideTipTest, StaysInsideTheScreenWithItsTailAndTheFingerOnTheElement) {
     OpenBoard();
     int taps = 0;
     const Box& b = GetParam().target;
@@ -302,6 +304,9 @@ TEST_P(GuideTipTest, StaysInsideTheScreen) {
     } else {
         EXPECT_GE(tip.y, b.y + b.h) << "under the element when there is no room above";
     }
+    const Platform::FRect element{b.x, b.y, b.w, b.h};
+    GuideLook::ExpectTailAt(g, element);
+    GuideLook::ExpectFingerInside(g, {0, 0, 720, 1280});
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, GuideTipTest,
