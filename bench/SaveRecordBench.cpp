@@ -10,6 +10,7 @@
 #include "framework/JsonFields.h"
 #include "framework/JsonRecord.h"
 #include "framework/SDataManager.h"
+#include "framework/Settings.h"
 #include "framework/World.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -60,7 +61,8 @@ struct Fixture {
         options.dataDir = dir;
         options.virtualClockStart = 1773144000;
         Master::World::Create(options);
-        option = Master::SDataManager::AddOption<BenchData::MainRecord>("Mewvale_GameData");
+        option = Master::SDataManager::AddOption<BenchData::MainRecord>(
+            Master::Settings::GameDataRecord);
         option->ResetToDefault();
         auto& r = **option;
         r.gold = std::string(120, '7');

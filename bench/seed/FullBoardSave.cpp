@@ -8,6 +8,7 @@
 #include "economy/NestPresenter.h"
 #include "economy/RewardPresenter.h"
 #include "framework/SDataManager.h"
+#include "framework/Settings.h"
 #include "framework/World.h"
 #include "platform/prefs/PrefsStore.h"
 #include "shell/Player.h"
@@ -42,11 +43,10 @@ void WriteFullBoardSave(const std::filesystem::path& dataDir,
     Player::reward().AddGold(BigInt::Parse("1" + std::string(60, '0')));
     Player::game().RewardBuffDuration("auto_merge", boostSeconds);
 
-    auto& prefs = Master::World::prefs();
-    prefs.SetInt("start_page_enterGameCount", 1);
-    prefs.SetInt("start_page_enterAgree", 1);
+    Master::Settings::EnterGameCount.SetInt(1);
+    Master::Settings::EnterAgree.SetInt(1);
     Master::SDataManager::SaveAllAndFlush();
-    prefs.Flush();
+    Master::World::prefs().Flush();
     Master::World::Destroy();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
-#include <string_view>
+
+#include "framework/RecordFormat.h"
 
 namespace Master {
 
@@ -24,8 +26,10 @@ class ISDataOption {
 
     // The record as its stored JSON text.
     virtual std::string ToJson() const = 0;
-    // Replaces the record with one read from JSON text; throws JsonReadError.
-    virtual void FromJson(std::string_view text) = 0;
+    // Replaces the record with one read from its stored JSON; throws JsonReadError.
+    virtual void FromJson(const nlohmann::ordered_json& record) = 0;
+    // The stored format of the record type: its version and upgrade steps.
+    virtual RecordFormat format() const = 0;
     // A fresh record with every default.
     virtual void ResetToDefault() = 0;
     virtual bool hasData() const = 0;

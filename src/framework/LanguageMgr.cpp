@@ -84,9 +84,8 @@ const JsonData::LanguageConfig* DefaultTable() {
 
 void StoreKey(const std::string& key) {
     if (!Platform::Engine::IsRunning()) return;
-    auto& prefs = Platform::Engine::Prefs();
-    prefs.SetString(LanguageMgr::SaveKey, key);
-    prefs.Flush();
+    Settings::LanguageKey.SetText(key);
+    Platform::Engine::Prefs().Flush();
 }
 
 }  // namespace
@@ -158,8 +157,7 @@ std::string LanguageMgr::curLanguageName() {
 }
 
 void LanguageMgr::InitLanguageKey() {
-    S().languageKey =
-        Platform::Engine::IsRunning() ? Platform::Engine::Prefs().GetString(SaveKey, "") : "";
+    S().languageKey = Platform::Engine::IsRunning() ? Settings::LanguageKey.GetText() : "";
 }
 
 void LanguageMgr::RefreshDefaultFont() {

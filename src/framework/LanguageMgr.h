@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/ResultCode.h"
+#include "framework/Settings.h"
 
 namespace JsonData {
 struct LanguageConfig;
@@ -28,7 +29,7 @@ namespace Master {
 // the key.
 class LanguageMgr {
   public:
-    static constexpr const char* SaveKey = "Tabby_languageKey";
+    static constexpr const char* SaveKey = Settings::LanguageKey.key();
     static constexpr const char* DefaultLanguageKey = "en";
     static constexpr const char* DefaultFont = "Normal";
     static constexpr const char* JapaneseFont = "yuanrou_ja";

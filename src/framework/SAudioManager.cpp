@@ -18,18 +18,16 @@ bool IsBlank(const std::string& s) {
     return s.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-void SavePreference(const char* key, bool on) {
-    auto& prefs = Platform::Engine::Prefs();
-    prefs.SetInt(key, on ? 1 : 0);
-    prefs.Flush();
+void SavePreference(const Setting& setting, bool on) {
+    setting.SetInt(on ? 1 : 0);
+    Platform::Engine::Prefs().Flush();
 }
 }  // namespace
 
 SAudioManager::SAudioManager() : _device(Platform::Engine::Audio()) {
     s_instance = this;
-    auto& prefs = Platform::Engine::Prefs();
-    _isMusicOpen = prefs.GetInt(S_PREF_MUSIC_OPEN, 1) == 1;
-    _isSoundOpen = prefs.GetInt(S_PREF_SOUND_OPEN, 1) == 1;
+    _isMusicOpen = Settings::MusicOpen.GetInt() == 1;
+    _isSoundOpen = Settings::SoundOpen.GetInt() == 1;
     SPlayer::listener().OnRunningChange(this, [this] { OnRunningChange(); });
     DoUpdateSound();
 }
@@ -43,7 +41,7 @@ SAudioManager::~SAudioManager() {
 void SAudioManager::SetMusicOpen(bool open) {
     if (open == _isMusicOpen) return;
     _isMusicOpen = open;
-    SavePreference(S_PREF_MUSIC_OPEN, open);
+    SavePreference(Settings::MusicOpen, open);
     if (open) {
         PlayMusic(_currentMusicClip);
     } else {
@@ -54,7 +52,7 @@ void SAudioManager::SetMusicOpen(bool open) {
 void SAudioManager::SetSoundOpen(bool open) {
     if (open == _isSoundOpen) return;
     _isSoundOpen = open;
-    SavePreference(S_PREF_SOUND_OPEN, open);
+    SavePreference(Settings::SoundOpen, open);
     DoUpdateSound();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/LimitSoundItem.h"
+#include "framework/Settings.h"
 #include "platform/engine/Behaviour.h"
 
 namespace Platform {
@@ -22,8 +23,8 @@ namespace Master {
 // operations do nothing while it does not exist.
 class SAudioManager final : public Platform::Behaviour {
   public:
-    static constexpr const char* S_PREF_MUSIC_OPEN = "S_PREF_MUSIC_OPEN";
-    static constexpr const char* S_PREF_SOUND_OPEN = "S_PREF_SOUND_OPEN";
+    static constexpr const char* S_PREF_MUSIC_OPEN = Settings::MusicOpen.key();
+    static constexpr const char* S_PREF_SOUND_OPEN = Settings::SoundOpen.key();
     using Clip = std::shared_ptr<Platform::AudioClip>;
 
     SAudioManager();

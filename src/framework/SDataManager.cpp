@@ -3,8 +3,7 @@
 #include <chrono>
 
 #include "framework/Base64.h"
-#include "framework/JsonReadError.h"
-#include "framework/Utf8.h"
+#include "framework/RecordLoader.h"
 #include "framework/Util.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
@@ -36,32 +35,15 @@ void SDataManager::LoadAllData() {
 }
 
 void SDataManager::LoadData(ISDataOption& option) {
-    auto& prefs = Platform::Engine::Prefs();
-    std::string stored = prefs.GetString(option.name);
+    std::string stored = Platform::Engine::Prefs().GetString(option.name);
     if (stored.empty()) {
         option.ResetToDefault();
         return;
     }
-    std::string problem;
-    if (auto bytes = Base64::Decode(stored); !bytes) {
-        problem = "not Base64";
-    } else if (!Utf8::IsValid(*bytes)) {
-        problem = "not UTF-8";
-    } else {
-        try {
-            option.FromJson(*bytes);
-            return;
-        } catch (const JsonReadError& e) {
-            problem = e.what();
-        }
-    }
-    // Keep the unreadable value where a developer can find it; the game starts with defaults.
-    std::string aside = option.name + ".corrupt";
-    prefs.SetString(aside, stored);
-    NeedFlushData();
-    Util::LogErrorLine("save: record " + option.name + " cannot be read (" + problem +
-                       "); kept as " + aside + ", starting from defaults");
-    option.ResetToDefault();
+    auto result = RecordLoader::LoadJson(
+        option.name, stored, option.format(),
+        [&](const nlohmann::ordered_json& record) { option.FromJson(record); });
+    if (result != RecordLoader::Result::Loaded) option.ResetToDefault();
 }
 
 void SDataManager::SaveData(ISDataOption& option) {

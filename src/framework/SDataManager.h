@@ -6,6 +6,7 @@
 
 #include "framework/ISDataOption.h"
 #include "framework/SDataOption.h"
+#include "framework/Setting.h"
 
 namespace Master {
 
@@ -23,13 +24,19 @@ class SDataManager {
         Options().push_back(std::move(option));
         return raw;
     }
+    // An option stored under a declared record key of Settings.
+    template <class T>
+    static SDataOption<T>* AddOption(const Setting& record) {
+        return AddOption<T>(std::string(record.key()));
+    }
 
     void CheckInit();
     bool isInit() const { return _isInit; }
 
     static void LoadAllData();
-    // Reads the option's record; a stored value that cannot be read is kept aside under its
-    // key + ".corrupt", reported, and replaced by a default record.
+    // Reads the option's record, lifting an older stored version to the current one. A stored
+    // value that cannot be read, or a record written by a newer version, is kept aside (key +
+    // ".corrupt" / ".newer", RecordLoader), reported, and replaced by a default record.
     static void LoadData(ISDataOption& option);
     static void SaveData(ISDataOption& option);
     static void SaveDataNow(ISDataOption& option);

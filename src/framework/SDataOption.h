@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "framework/ISDataOption.h"
 
@@ -20,11 +19,12 @@ class SDataOption final : public ISDataOption {
     T* operator->() const { return data_.get(); }
 
     std::string ToJson() const override { return data_ ? ToJsonText(*data_) : std::string("null"); }
-    void FromJson(std::string_view text) override {
+    void FromJson(const nlohmann::ordered_json& record) override {
         auto fresh = std::make_unique<T>();
-        FromJsonText(text, *fresh);
+        from_json(record, *fresh);
         data_ = std::move(fresh);
     }
+    RecordFormat format() const override { return RecordFormatOf<T>(); }
     void ResetToDefault() override { data_ = std::make_unique<T>(); }
     bool hasData() const override { return data_ != nullptr; }
 

@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "framework/Base64.h"
+#include "framework/RecordLoader.h"
 #include "framework/SDataManager.h"
 #include "framework/Utf8.h"
 #include "framework/Util.h"
-#include "platform/engine/Engine.h"
-#include "platform/prefs/PrefsStore.h"
 
 namespace Master {
 namespace {
@@ -97,23 +96,41 @@ std::optional<GameTimeData> SDateManager::DecodeRecord(std::string_view text) {
     return data;
 }
 
+std::optional<int> SDateManager::RecordVersion(std::string_view text) {
+    size_t at = 0;
+    for (int comma = 0; comma < 4; ++comma) {
+        at = text.find(',', at);
+        if (at == std::string_view::npos) return 0;
+        ++at;
+    }
+    std::string_view part = text.substr(at, text.find(',', at) - at);
+    int version = 0;
+    auto res = std::from_chars(part.data(), part.data() + part.size(), version);
+    if (part.empty() || res.ec != std::errc() || res.ptr != part.data() + part.size() ||
+        version < 0)
+        return std::nullopt;
+    return version;
+}
+
 void SDateManager::LoadRecord() {
-    auto& prefs = Platform::Engine::Prefs();
-    std::string stored = prefs.GetString(kStoreKey);
+    const std::string stored = Settings::GameTimeDataRecord.GetText();
     _data = GameTimeData{};
     if (stored.empty()) return;
-    std::optional<GameTimeData> decoded;
-    if (auto bytes = Base64::Decode(stored); bytes && Utf8::IsValid(*bytes))
-        decoded = DecodeRecord(*bytes);
-    if (decoded) {
-        _data = *decoded;
-        return;
+    if (auto bytes = Base64::Decode(stored); bytes && Utf8::IsValid(*bytes)) {
+        const std::optional<int> version = RecordVersion(*bytes);
+        if (version && *version > kRecordVersion) {
+            RecordLoader::KeepNewer(kStoreKey, stored, *version, kRecordVersion);
+            return;
+        }
+        // A later format change lifts older texts here, before they are decoded.
+        std::optional<GameTimeData> decoded;
+        if (version) decoded = DecodeRecord(*bytes);
+        if (decoded) {
+            _data = *decoded;
+            return;
+        }
     }
-    std::string aside = std::string(kStoreKey) + ".corrupt";
-    prefs.SetString(aside, stored);
-    SDataManager::NeedFlushData();
-    Util::LogErrorLine(std::string("DateManager-> stored clock record cannot be read; kept as ") +
-                       aside + ", starting from defaults");
+    RecordLoader::KeepCorrupt(kStoreKey, stored, "not a clock record");
 }
 
 void SDateManager::CheckInit() {
@@ -196,7 +213,7 @@ void SDateManager::SetCurrentTime(int64_t time) {
 
 void SDateManager::SaveData() {
     _lastSaveTime = _data.time;
-    Platform::Engine::Prefs().SetString(kStoreKey, Base64::Encode(EncodeRecord(_data)));
+    Settings::GameTimeDataRecord.SetText(Base64::Encode(EncodeRecord(_data)));
     SDataManager::NeedFlushData();
     _isDirty = false;
     _saveInterval = 1;

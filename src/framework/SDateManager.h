@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/GameTimeData.h"
+#include "framework/Settings.h"
 
 namespace Master {
 
@@ -19,7 +20,10 @@ namespace Master {
 // record "S_GameTimeData" in the preference store.
 class SDateManager {
   public:
-    static constexpr const char* kStoreKey = "S_GameTimeData";
+    static constexpr const char* kStoreKey = Settings::GameTimeDataRecord.key();
+    // The stored format this build writes: four parts, no version part. A later format marks
+    // itself with its version as a fifth part.
+    static constexpr int kRecordVersion = 0;
     static constexpr int64_t kMinValidTime = GameTimeData::kDefaultTime;
 
     using TimeUpdateCallback = std::function<void(int64_t)>;
@@ -60,6 +64,9 @@ class SDateManager {
     // The stored text of a record ("time,createTime,playTime,loginTime") and back.
     static std::string EncodeRecord(const GameTimeData& data);
     static std::optional<GameTimeData> DecodeRecord(std::string_view text);
+    // The version a stored text was written with: its fifth part, 0 when there is none;
+    // nothing when that part is not a non-negative number.
+    static std::optional<int> RecordVersion(std::string_view text);
 
   private:
     template <class F>

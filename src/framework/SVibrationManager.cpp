@@ -11,7 +11,7 @@ SVibrationManager* SVibrationManager::s_instance = nullptr;
 
 SVibrationManager::SVibrationManager() : _haptics(Platform::Engine::Vibrator()) {
     s_instance = this;
-    _isVibrationOpen = Platform::Engine::Prefs().GetInt(S_PREF_VIBRATION_OPEN, 1) == 1;
+    _isVibrationOpen = Settings::VibrationOpen.GetInt() == 1;
 }
 
 SVibrationManager::~SVibrationManager() {
@@ -21,9 +21,8 @@ SVibrationManager::~SVibrationManager() {
 void SVibrationManager::SetVibrationOpen(bool open) {
     if (open == _isVibrationOpen) return;
     _isVibrationOpen = open;
-    auto& prefs = Platform::Engine::Prefs();
-    prefs.SetInt(S_PREF_VIBRATION_OPEN, open ? 1 : 0);
-    prefs.Flush();
+    Settings::VibrationOpen.SetInt(open ? 1 : 0);
+    Platform::Engine::Prefs().Flush();
 }
 
 void SVibrationManager::ShortVibrate() {

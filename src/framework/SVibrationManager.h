@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/LimitSoundItem.h"
+#include "framework/Settings.h"
 #include "platform/engine/Behaviour.h"
 
 namespace Platform {
@@ -17,7 +18,7 @@ using LimitVibrateItem = LimitSoundItem;
 // throttles. Lives on "[GPlayer]"; the static operations do nothing while it does not exist.
 class SVibrationManager final : public Platform::Behaviour {
   public:
-    static constexpr const char* S_PREF_VIBRATION_OPEN = "S_PREF_VIBRATION_OPEN";
+    static constexpr const char* S_PREF_VIBRATION_OPEN = Settings::VibrationOpen.key();
 
     SVibrationManager();
     ~SVibrationManager() override;

@@ -127,14 +127,12 @@ void GameTagHelper::OnSwAbChange(bool /*isCache*/) {
 }
 
 bool GameTagHelper::isAuditModeOpen() {
-    auto& prefs = Platform::Engine::Prefs();
-    if (!prefs.HasKey(AUDIT_MODE_STATE_KEY)) {
-        prefs.SetInt(AUDIT_MODE_STATE_KEY,
-                     Facade().IsUpdateUser() ? kAuditStateUpdatingUser : kAuditStateNewUser);
-        prefs.Flush();
+    const Master::Setting& state = Master::Settings::AuditModeState;
+    if (!state.IsStored()) {
+        state.SetInt(Facade().IsUpdateUser() ? kAuditStateUpdatingUser : kAuditStateNewUser);
+        Platform::Engine::Prefs().Flush();
     }
-    return prefs.GetInt(AUDIT_MODE_STATE_KEY, kAuditStateNewUser) != kAuditStateUpdatingUser &&
-           Player::gameSdkData().openAuditMode;
+    return state.GetInt() != kAuditStateUpdatingUser && Player::gameSdkData().openAuditMode;
 }
 
 void GameTagHelper::LogStatics(const char* kind, const std::string& eventName,

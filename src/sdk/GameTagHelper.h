@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/Settings.h"
 #include "sdk/SdkMgr.h"
 #include "sdk/SdkStaticsBean.h"
 #include "sdk/interf/ICrashReporter.h"
@@ -21,7 +22,7 @@ class GameTagHelper {
     static constexpr const char* AB_KEY_SHIWU = "fun_shiwu";
     static constexpr const char* AB_AUDIT_MODE = "audit_mode";
     // Preference of the audit-mode decision: 5 = an updating user at first check, 6 = new.
-    static constexpr const char* AUDIT_MODE_STATE_KEY = "HAD_SET_A_M_STATE";
+    static constexpr const char* AUDIT_MODE_STATE_KEY = Master::Settings::AuditModeState.key();
     static constexpr int kAuditStateUpdatingUser = 5;
     static constexpr int kAuditStateNewUser = 6;
 

@@ -2,20 +2,29 @@
 
 #include <utility>
 
+#include "framework/Settings.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "sdk/DebugUtils.h"
 #include "sdk/SdkMgr.h"
 
+namespace {
+constexpr const Master::Setting& Count = Master::Settings::AdGateCount;
+// The declared family is the gate's tag followed by SUFFIX.
+static_assert(std::string_view(Count.key()).substr(1) ==
+              std::string_view(SdkCountIntervalFilter::SUFFIX));
+}  // namespace
+
 SdkCountIntervalFilter SdkCountIntervalFilter::Create(const std::string& key, int interval,
                                                       const std::string& abName,
                                                       const std::string& abKey) {
-    return SdkCountIntervalFilter(key + SUFFIX, interval, abName, abKey);
+    return SdkCountIntervalFilter(key, interval, abName, abKey);
 }
 
-SdkCountIntervalFilter::SdkCountIntervalFilter(std::string key, int interval, std::string abName,
+SdkCountIntervalFilter::SdkCountIntervalFilter(std::string tag, int interval, std::string abName,
                                                std::string abKey)
-    : _key(std::move(key)),
+    : _tag(std::move(tag)),
+      _key(Count.KeyOf(_tag)),
       _intvevalTime(interval),
       _abName(std::move(abName)),
       _abKey(std::move(abKey)) {}
@@ -26,10 +35,9 @@ void SdkCountIntervalFilter::UpdateAbContent() {
 
 bool SdkCountIntervalFilter::NeedShow() {
     UpdateAbContent();
-    auto& prefs = Platform::Engine::Prefs();
-    const int count = prefs.GetInt(_key, 0) + 1;
-    prefs.SetInt(_key, count);
-    prefs.Flush();
+    const int count = Count.GetInt(_tag) + 1;
+    Count.SetInt(count, _tag);
+    Platform::Engine::Prefs().Flush();
     Sdk::DebugUtils::Log("SdkManager_Game--NeedShow:-key:" + _key + "--showTime:" +
                          std::to_string(count) + "--interval:" + std::to_string(_intvevalTime));
     return count > _intvevalTime;
@@ -37,7 +45,6 @@ bool SdkCountIntervalFilter::NeedShow() {
 
 void SdkCountIntervalFilter::OnShow() {
     Sdk::DebugUtils::Log("SdkManager_Game--OnShow:-key:" + _key);
-    auto& prefs = Platform::Engine::Prefs();
-    prefs.SetInt(_key, 0);
-    prefs.Flush();
+    Count.SetInt(0, _tag);
+    Platform::Engine::Prefs().Flush();
 }

@@ -25,8 +25,9 @@ class SdkCountIntervalFilter {
     int interval() const { return _intvevalTime; }
 
   private:
-    SdkCountIntervalFilter(std::string key, int interval, std::string abName, std::string abKey);
+    SdkCountIntervalFilter(std::string tag, int interval, std::string abName, std::string abKey);
 
+    std::string _tag;  // the gate's tag, the varying part of its declared key
     std::string _key;
     int _intvevalTime;
     std::string _abName;

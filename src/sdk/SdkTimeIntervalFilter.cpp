@@ -4,21 +4,30 @@
 #include <cmath>
 #include <utility>
 
+#include "framework/Settings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
 #include "platform/prefs/PrefsStore.h"
 #include "sdk/DebugUtils.h"
 #include "sdk/SdkMgr.h"
 
+namespace {
+constexpr const Master::Setting& LastShow = Master::Settings::AdGateTime;
+// The declared family is the gate's tag followed by SUFFIX.
+static_assert(std::string_view(LastShow.key()).substr(1) ==
+              std::string_view(SdkTimeIntervalFilter::SUFFIX));
+}  // namespace
+
 SdkTimeIntervalFilter SdkTimeIntervalFilter::Create(const std::string& key, int intervalSeconds,
                                                     const std::string& abName,
                                                     const std::string& abKey) {
-    return SdkTimeIntervalFilter(key + SUFFIX, intervalSeconds, abName, abKey);
+    return SdkTimeIntervalFilter(key, intervalSeconds, abName, abKey);
 }
 
-SdkTimeIntervalFilter::SdkTimeIntervalFilter(std::string key, int intervalSeconds,
+SdkTimeIntervalFilter::SdkTimeIntervalFilter(std::string tag, int intervalSeconds,
                                              std::string abName, std::string abKey)
-    : _key(std::move(key)),
+    : _tag(std::move(tag)),
+      _key(LastShow.KeyOf(_tag)),
       _intvevalTime(intervalSeconds),
       _abName(std::move(abName)),
       _abKey(std::move(abKey)) {}
@@ -33,7 +42,7 @@ int64_t SdkTimeIntervalFilter::GetLocalTime() {
 
 bool SdkTimeIntervalFilter::NeedShow() {
     UpdateAbContent();
-    const std::string stored = Platform::Engine::Prefs().GetString(_key, "0");
+    const std::string stored = LastShow.GetText(_tag);
     int64_t last = 0;
     const auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), last);
     if (ec != std::errc() || end != stored.data() + stored.size()) {
@@ -52,7 +61,6 @@ bool SdkTimeIntervalFilter::NeedShow() {
 
 void SdkTimeIntervalFilter::OnShow() {
     Sdk::DebugUtils::Log("SdkManager_Game--OnShow:-key:" + _key);
-    auto& prefs = Platform::Engine::Prefs();
-    prefs.SetString(_key, std::to_string(GetLocalTime()));
-    prefs.Flush();
+    LastShow.SetText(std::to_string(GetLocalTime()), _tag);
+    Platform::Engine::Prefs().Flush();
 }

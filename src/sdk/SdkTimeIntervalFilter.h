@@ -22,9 +22,10 @@ class SdkTimeIntervalFilter {
     const std::string& key() const { return _key; }
 
   private:
-    SdkTimeIntervalFilter(std::string key, int intervalSeconds, std::string abName,
+    SdkTimeIntervalFilter(std::string tag, int intervalSeconds, std::string abName,
                           std::string abKey);
 
+    std::string _tag;  // the gate's tag, the varying part of its declared key
     std::string _key;
     int _intvevalTime;
     std::string _abName;

@@ -17,7 +17,7 @@ float RunSeconds() {
 
 void SdkTimeMgr::InitTime() {
     if (g_recordTime >= 0.0f) return;
-    g_recordTime = Platform::Engine::Prefs().GetFloat(SDK_TIME_KEY, 0.0f);
+    g_recordTime = Master::Settings::SdkTime.GetFloat();
     // The base belongs to this launch: the next world loads it again.
     Master::World::AtDestroy([] { g_recordTime = -1.0f; });
 }
@@ -29,9 +29,8 @@ float SdkTimeMgr::GetGameTime() {
 
 void SdkTimeMgr::OnPause() {
     InitTime();
-    auto& prefs = Platform::Engine::Prefs();
-    prefs.SetFloat(SDK_TIME_KEY, g_recordTime + RunSeconds());
-    prefs.Flush();
+    Master::Settings::SdkTime.SetFloat(g_recordTime + RunSeconds());
+    Platform::Engine::Prefs().Flush();
 }
 
 }  // namespace Sdk

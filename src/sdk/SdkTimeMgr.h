@@ -1,12 +1,14 @@
 #pragma once
 
+#include "framework/Settings.h"
+
 namespace Sdk {
 
 // Play time over all launches: the stored base (preference "sdk_time_key") plus this run's
 // real seconds.
 class SdkTimeMgr {
   public:
-    static constexpr const char* SDK_TIME_KEY = "sdk_time_key";
+    static constexpr const char* SDK_TIME_KEY = Master::Settings::SdkTime.key();
 
     static void InitTime();
     static float GetGameTime();

@@ -6,18 +6,21 @@
 #include "economy/records/RedeemData.h"
 #include "economy/records/TaskData.h"
 #include "economy/records/UnlockRedeemData.h"
+#include "framework/Settings.h"
 #include "framework/World.h"
 
 DataManager* DataManager::s_instance = nullptr;
 std::unique_ptr<DataManager> DataManager::s_unowned;
 
 DataManager::DataManager() {
-    gameDataOption = AddOption2<SaveData::GameData>("GameData");
-    adDataOption = AddOption2<SaveData::AdData>("AdData");
-    taskDataOption = AddOption2<SaveData::TaskData>("TaskData");
-    achieveDataOption = AddOption2<SaveData::AchievementData>("AchievementData");
-    redeemDataOption = AddOption2<SaveData::RedeemData>("RedeemData");
-    unlockRedeemDataOption = AddOption2<SaveData::UnlockRedeemData>("UnlockRedeemData");
+    using Master::Settings;
+    gameDataOption = AddOption<SaveData::GameData>(Settings::GameDataRecord);
+    adDataOption = AddOption<SaveData::AdData>(Settings::AdDataRecord);
+    taskDataOption = AddOption<SaveData::TaskData>(Settings::TaskDataRecord);
+    achieveDataOption = AddOption<SaveData::AchievementData>(Settings::AchievementDataRecord);
+    redeemDataOption = AddOption<SaveData::RedeemData>(Settings::RedeemDataRecord);
+    unlockRedeemDataOption =
+        AddOption<SaveData::UnlockRedeemData>(Settings::UnlockRedeemDataRecord);
 }
 
 DataManager::~DataManager() {

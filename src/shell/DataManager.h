@@ -14,7 +14,8 @@ struct RedeemData;
 struct UnlockRedeemData;
 }  // namespace SaveData
 
-// The game's save registry: six records stored under "Mewvale_" + record name.
+// The game's save registry: six records stored under "Mewvale_" + record name, the keys
+// declared in Master::Settings.
 class DataManager : public Master::SDataManager {
   public:
     static constexpr const char* SaveDataKey = "Mewvale_";

@@ -101,10 +101,9 @@ void LoadingSceneUI::Start() {
     GameStatisticsHelper::instance().ShowLoading();
 
     // Written at once: a start counts even if the app ends on this screen.
-    Platform::PrefsStore& prefs = Prefs();
-    _enterGameCount = prefs.GetInt(kEnterGameCountKey, 0) + 1;
-    prefs.SetInt(kEnterGameCountKey, _enterGameCount);
-    prefs.Flush();
+    _enterGameCount = Master::Settings::EnterGameCount.GetInt() + 1;
+    Master::Settings::EnterGameCount.SetInt(_enterGameCount);
+    Prefs().Flush();
     Util::LogDebug(TAG, "进入次数", _enterGameCount);
     const bool firstStart = _enterGameCount <= 1;
     if (!firstStart) GameTagHelper::instance().LoadAd(AdPointId::OPEN_AD);
@@ -118,7 +117,7 @@ void LoadingSceneUI::Start() {
     ShowBarAction(static_cast<float>(_timeNeedForLoad));
 
     SetPage(_agreeBtn, "state", "ok");
-    if (prefs.GetInt(kEnterAgreeKey, 0) == 1) {
+    if (Master::Settings::EnterAgree.GetInt() == 1) {
         HideAgreeGroup();
     } else {
         SetPage(_agreeNode, "tab", "no");
@@ -241,9 +240,8 @@ void LoadingSceneUI::HideAgreeGroup() {
 }
 
 void LoadingSceneUI::StoreAgree() {
-    Platform::PrefsStore& prefs = Prefs();
-    prefs.SetInt(kEnterAgreeKey, 1);
-    prefs.Flush();
+    Master::Settings::EnterAgree.SetInt(1);
+    Prefs().Flush();
 }
 
 void LoadingSceneUI::Update(float dt) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/STimer.h"
+#include "framework/Settings.h"
 
 namespace Toolkit {
 class GButton;
@@ -29,8 +30,8 @@ class LoadingSceneUI {
   public:
     static constexpr const char* TAG = "LoadingScene";
     // Preferences, written at once: app starts, and 1 once the player has agreed.
-    static constexpr const char* kEnterGameCountKey = "start_page_enterGameCount";
-    static constexpr const char* kEnterAgreeKey = "start_page_enterAgree";
+    static constexpr const char* kEnterGameCountKey = Master::Settings::EnterGameCount.key();
+    static constexpr const char* kEnterAgreeKey = Master::Settings::EnterAgree.key();
     // The scene loaded behind this screen.
     static constexpr const char* kMainSceneName = "MainScene";
 

@@ -8,7 +8,9 @@
 #include "framework/Base64.h"
 #include "framework/JsonFields.h"
 #include "framework/JsonRecord.h"
+#include "framework/RecordFormat.h"
 #include "framework/SDataManager.h"
+#include "framework/Settings.h"
 #include "framework/World.h"
 #include "platform/engine/EngineClock.h"
 #include "platform/engine/FrameLoop.h"
@@ -36,6 +38,35 @@ struct Sample {
     bool operator==(const Sample&) const = default;
 };
 MV_JSON_RECORD(Sample)
+
+// A record whose stored format changed twice: version 1 renamed "coins" to "gold", version 2
+// counts levels from 1 instead of 0.
+struct Versioned {
+    static constexpr int kVersion = 2;
+    static Master::RecordFormat Format();
+
+    int version = kVersion;
+    std::string gold = "0";
+    int level = 1;
+    bool operator==(const Versioned&) const = default;
+};
+MV_JSON_RECORD(Versioned)
+
+MV_JSON_FIELDS(Versioned, F("version", &Versioned::version), F("gold", &Versioned::gold),
+               F("level", &Versioned::level))
+
+void RenameCoins(nlohmann::ordered_json& record) {
+    if (!record.contains("coins")) return;
+    record["gold"] = record["coins"];
+    record.erase("coins");
+}
+void LevelsFromOne(nlohmann::ordered_json& record) {
+    record["level"] = record.value("level", 0) + 1;
+}
+constexpr Master::RecordUpgrade kVersionedSteps[] = {RenameCoins, LevelsFromOne};
+Master::RecordFormat Versioned::Format() {
+    return {kVersion, kVersionedSteps};
+}
 
 MV_JSON_FIELDS(Nest, F("id", &Nest::id), F("type", &Nest::type))
 MV_JSON_FIELDS(Sample, F("gold", &Sample::gold), F("level", &Sample::level),
@@ -198,10 +229,12 @@ TEST_P(CorruptRecordTest, IsKeptAsideReportedAndReplacedByDefaults) {
     auto errors = LogLines(Platform::Log::Level::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Mewvale_Sample"), std::string::npos);
-    // The original stays until the game writes a new record, and the copy is flushed.
+    // The original stays until the game writes a new record, and the copy is flushed; the
+    // same value met again is not kept twice.
     RunFrame(1.0 / 60.0);
     Relaunch();
     EXPECT_EQ(Master::World::prefs().GetString("Mewvale_Sample.corrupt"), stored);
+    EXPECT_FALSE(Master::World::prefs().HasKey("Mewvale_Sample.corrupt2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,7 +246,136 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"WrongKind", Master::Base64::Encode(R"({"level":"nine"})")},
         CorruptCase{"WrongNested", Master::Base64::Encode(R"({"nests":[{"id":"x"}]})")},
         CorruptCase{"NotAnObject", Master::Base64::Encode("[1,2,3]")},
-        CorruptCase{"OutOfRange", Master::Base64::Encode(R"({"level":99999999999})")}),
+        CorruptCase{"OutOfRange", Master::Base64::Encode(R"({"level":99999999999})")},
+        // Every record's version is its "version" member, declared by the record or not.
+        CorruptCase{"VersionNotANumber", Master::Base64::Encode(R"({"version":"two"})")},
+        CorruptCase{"VersionNegative", Master::Base64::Encode(R"({"version":-1})")},
+        CorruptCase{"VersionFraction", Master::Base64::Encode(R"({"version":1.5})")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same store over a record with a version of its own.
+class VersionedRecordTest : public TestWorld {
+  protected:
+    static constexpr const char* kKey = "Mewvale_Versioned";
+
+    void SetUp() override {
+        TestWorld::SetUp();
+        AddOptions();
+    }
+    void AddOptions() {
+        Master::World::frameLoop().CreatePersistentObject("saver").AddComponent<SaveDriver>();
+        option_ = SDataManager::AddOption<SampleData::Versioned>(kKey);
+        manager_ = std::make_unique<SDataManager>();
+        manager_->CheckInit();
+    }
+    void Relaunch() {
+        manager_.reset();
+        Restart();
+        ClearLog();
+        AddOptions();
+    }
+    static void Store(const std::string& value) {
+        Master::World::prefs().SetString(kKey, value);
+        Master::World::prefs().Flush();
+    }
+    static std::string Stored(const std::string& key = kKey) {
+        return Master::World::prefs().GetString(key);
+    }
+    static std::string StoredJson(const std::string& key = kKey) {
+        return Master::Base64::Decode(Stored(key)).value_or("");
+    }
+
+    SDataOption<SampleData::Versioned>* option_ = nullptr;
+    std::unique_ptr<SDataManager> manager_;
+};
+
+TEST_F(VersionedRecordTest, OlderVersionsAreLiftedOneStepAtATime) {
+    struct Case {
+        const char* stored;
+        int level;
+    };
+    const Case cases[] = {
+        {R"({"coins":"7","level":0})", 1},              // no version member: version 0
+        {R"({"version":0,"coins":"7","level":4})", 5},  // both steps
+        {R"({"version":1,"gold":"7","level":4})", 5},   // the second step only
+        {R"({"version":2,"gold":"7","level":4})", 4},   // current
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Store(Master::Base64::Encode(c.stored));
+        Relaunch();
+        EXPECT_EQ(**option_, (SampleData::Versioned{2, "7", c.level}));
+        EXPECT_TRUE(LogLines(Platform::Log::Level::Error).empty());
+        // Written back in the current format.
+        option_->SetDirty(true);
+        RunFrame(1.0 / 60.0);
+        EXPECT_EQ(StoredJson(),
+                  R"({"version":2,"gold":"7","level":)" + std::to_string(c.level) + "}");
+    }
+    EXPECT_FALSE(Master::World::prefs().HasKey("Mewvale_Versioned.corrupt"));
+}
+
+TEST_F(VersionedRecordTest, StepThatCannotLiftTheRecordMakesItCorrupt) {
+    const std::string stored = Master::Base64::Encode(R"({"version":1,"level":"four"})");
+    Store(stored);
+    Relaunch();
+    EXPECT_EQ(**option_, SampleData::Versioned{});
+    EXPECT_EQ(Stored("Mewvale_Versioned.corrupt"), stored);
+}
+
+// A record of a newer version is kept as it was; the game starts from defaults and writes its
+// own record under the key only when it saves; nothing later touches the copy.
+TEST_F(VersionedRecordTest, NewerRecordIsKeptAsideAndNeverWrittenOver) {
+    const std::string newer =
+        Master::Base64::Encode(R"({"version":3,"gold":"99","level":9,"pets":[1]})");
+    Store(newer);
+    Relaunch();
+    EXPECT_EQ(**option_, SampleData::Versioned{});
+    EXPECT_EQ(Stored("Mewvale_Versioned.newer"), newer);
+    EXPECT_FALSE(Master::World::prefs().HasKey("Mewvale_Versioned.corrupt"));
+    auto errors = LogLines(Platform::Log::Level::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Mewvale_Versioned"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("newer version"), std::string::npos) << errors[0];
+    EXPECT_EQ(Stored(), newer);
+
+    // Started again before anything was saved: the same record, already kept, is not copied
+    // again.
+    Relaunch();
+    EXPECT_FALSE(Master::World::prefs().HasKey("Mewvale_Versioned.newer2"));
+
+    (*option_)->level = 4;
+    option_->SetDirty(true);
+    RunFrame(1.0 / 60.0);
+    EXPECT_EQ(StoredJson(), R"({"version":2,"gold":"0","level":4})");
+    Relaunch();
+    EXPECT_TRUE(LogLines(Platform::Log::Level::Error).empty());
+    EXPECT_EQ((*option_)->level, 4);
+    EXPECT_EQ(Stored("Mewvale_Versioned.newer"), newer);
+}
+
+// Copies aside keep the first value; a different one goes under the next number.
+TEST_F(VersionedRecordTest, LaterCopiesGoUnderTheNextNumber) {
+    struct Case {
+        const Master::Setting& copies;
+        std::string first;
+        std::string second;
+    };
+    const Case cases[] = {
+        {Master::Settings::CorruptCopy, "not base64!", Master::Base64::Encode("{")},
+        {Master::Settings::NewerCopy, Master::Base64::Encode(R"({"version":3})"),
+         Master::Base64::Encode(R"({"version":4,"gold":"5"})")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copies.key());
+        Store(c.first);
+        Relaunch();
+        Store(c.second);
+        Relaunch();
+        EXPECT_EQ(Stored(c.copies.KeyOf(kKey)), c.first);
+        EXPECT_EQ(Stored(c.copies.KeyOf(kKey, 2)), c.second);
+        EXPECT_FALSE(Master::World::prefs().HasKey(c.copies.KeyOf(kKey, 3)));
+    }
+}
 
 }  // namespace

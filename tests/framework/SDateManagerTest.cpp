@@ -213,4 +213,37 @@ TEST_F(SDateManagerTest, UnreadableStoredRecordIsKeptAsideAndTheClockStarts) {
     EXPECT_EQ(clock_->curTime(), kStartTime);
 }
 
+// The clock record has no version today; a later format names its version in a fifth part.
+TEST_F(SDateManagerTest, StoredRecordVersionDecidesWhatIsRead) {
+    struct Case {
+        const char* text;
+        int64_t time;  // read, or the default when the record is kept aside
+        const char* keptAs;
+    };
+    const Case cases[] = {
+        {"1773000000,1770000000,5,0", 1773000000, nullptr},
+        {"1773000000,1770000000,5,0,0", 1773000000, nullptr},
+        {"1773000000,1770000000,5,0,1,77", Master::GameTimeData::kDefaultTime, ".newer"},
+        {"1773000000,1770000000,5,0,v2", Master::GameTimeData::kDefaultTime, ".corrupt"},
+        {"1773000000,1770000000,5,0,-1", Master::GameTimeData::kDefaultTime, ".corrupt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Master::World::prefs().DeleteAll();
+        ClearLog();
+        const std::string stored = Master::Base64::Encode(c.text);
+        Master::World::prefs().SetString(SDateManager::kStoreKey, stored);
+        Relaunch();
+        EXPECT_EQ(clock_->data().time, c.time);
+        if (c.keptAs) {
+            EXPECT_EQ(
+                Master::World::prefs().GetString(std::string(SDateManager::kStoreKey) + c.keptAs),
+                stored);
+            EXPECT_EQ(LogLines(Platform::Log::Level::Error).size(), 1u);
+        } else {
+            EXPECT_TRUE(LogLines(Platform::Log::Level::Error).empty());
+        }
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "SwTestSupport.h"
 #include "framework/Base64.h"
+#include "framework/Settings.h"
 #include "framework/World.h"
 #include "platform/prefs/PrefsStore.h"
 #include "sweepstakes/mgr/SwSaveDataMgr.h"
@@ -106,6 +107,8 @@ TEST_F(SwSaveDataMgrTest, UnreadableValueIsKeptAsideReportedAndReplaced) {
         {"wrong kind", Master::Base64::Encode(R"({"roundCount":"three"})")},
         {"bad map key", Master::Base64::Encode(R"({"rewardDatas":{"x":1}})")},
     };
+    // Each damaged value is kept: a later one goes under the next number, never over the first.
+    int copy = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Store(c.stored);
@@ -114,9 +117,9 @@ TEST_F(SwSaveDataMgrTest, UnreadableValueIsKeptAsideReportedAndReplaced) {
         auto& store = SwSaveDataMgr::instance();
         store.CheckLoadData();
         EXPECT_EQ(store.data(), SwSaveData{});
-        EXPECT_EQ(
-            Master::World::prefs().GetString(std::string(SwSaveDataMgr::SAVE_KEY) + ".corrupt"),
-            c.stored);
+        EXPECT_EQ(Master::World::prefs().GetString(
+                      Master::Settings::CorruptCopy.KeyOf(SwSaveDataMgr::SAVE_KEY, copy++)),
+                  c.stored);
         const auto errors = LogLines(Platform::Log::Level::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("PlayerPrefs_SaveData_Sw"), std::string::npos);

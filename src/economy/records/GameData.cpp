@@ -4,6 +4,12 @@
 
 namespace SaveData {
 
+// Upgrade steps of the stored record, one per format change: step n lifts a stored record of
+// version n to n + 1 (Master::RecordFormat). The format as first shipped is version 0.
+Master::RecordFormat GameData::Format() {
+    return Master::RecordFormat{kVersion, {}};
+}
+
 MV_JSON_FIELDS(GameData, F("version", &GameData::version),
                F("cashOutVersion", &GameData::cashOutVersion),
                F("enterCount", &GameData::enterCount), F("gold", &GameData::gold),

@@ -9,12 +9,17 @@
 #include "economy/records/CdCatData.h"
 #include "economy/records/NestDataItem.h"
 #include "framework/JsonRecord.h"
+#include "framework/RecordFormat.h"
 
 namespace SaveData {
 
 // The economy record: balances, board, cats, buffs and the side features' counters.
 struct GameData {
-    int32_t version = 0;           // record version
+    // The stored format this build writes and the steps that lift older ones (GameData.cpp).
+    static constexpr int32_t kVersion = 0;
+    static Master::RecordFormat Format();
+
+    int32_t version = kVersion;    // record version
     int32_t cashOutVersion = 300;  // cash-out target in whole money units (100 % progress)
     int32_t enterCount = 0;        // main-scene entry marker
     std::string gold = "1000";     // gold balance, decimal digits of an integer of any size

@@ -4,9 +4,8 @@
 #include <cctype>
 
 #include "framework/Base64.h"
-#include "framework/JsonReadError.h"
-#include "framework/Utf8.h"
-#include "framework/Util.h"
+#include "framework/RecordLoader.h"
+#include "framework/Settings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
 #include "platform/prefs/PrefsStore.h"
@@ -30,36 +29,19 @@ SwSaveDataMgr& SwSaveDataMgr::instance() {
 void SwSaveDataMgr::CheckLoadData() {
     if (_isLoaded) return;
     _isLoaded = true;
-    auto& prefs = Platform::Engine::Prefs();
-    const std::string stored = prefs.GetString(SAVE_KEY);
+    const std::string stored = Master::Settings::SwSaveDataRecord.GetText();
     if (IsBlank(stored)) {
         _data = data::SwSaveData{};
         com::SwUtil::Log(Tag, "load = new data");
         return;
     }
-    std::string problem;
-    if (auto bytes = Master::Base64::Decode(stored); !bytes) {
-        problem = "not Base64";
-    } else if (!Master::Utf8::IsValid(*bytes)) {
-        problem = "not UTF-8";
-    } else {
-        com::SwUtil::Log(Tag, "load = " + *bytes);
-        try {
-            data::SwSaveData loaded;
-            FromJsonText(*bytes, loaded);
-            _data = std::move(loaded);
-            return;
-        } catch (const Master::JsonReadError& e) {
-            problem = e.what();
-        }
-    }
-    // The unreadable value stays where it can be looked at; the module starts afresh.
-    const std::string aside = std::string(SAVE_KEY) + ".corrupt";
-    prefs.SetString(aside, stored);
-    prefs.Flush();
-    Master::Util::LogErrorLine(std::string(Tag) + ": record " + SAVE_KEY + " cannot be read (" +
-                               problem + "); kept as " + aside + ", starting from a new record");
-    _data = data::SwSaveData{};
+    data::SwSaveData loaded;
+    auto result = Master::RecordLoader::LoadJson(
+        SAVE_KEY, stored, Master::RecordFormatOf<data::SwSaveData>(),
+        [&](const nlohmann::ordered_json& record) { from_json(record, loaded); },
+        [](const std::string& text) { com::SwUtil::Log(Tag, "load = " + text); });
+    // A value that cannot be used is kept aside by the loader; the module starts afresh.
+    _data = result == Master::RecordLoader::Result::Loaded ? std::move(loaded) : data::SwSaveData{};
 }
 
 void SwSaveDataMgr::Update() {
@@ -84,9 +66,8 @@ void SwSaveDataMgr::SetDirty(bool saveNow) {
 void SwSaveDataMgr::StaveData() {
     const std::string json = ToJsonText(_data);
     com::SwUtil::Log(Tag, "save now = " + json);
-    auto& prefs = Platform::Engine::Prefs();
-    prefs.SetString(SAVE_KEY, Master::Base64::Encode(json));
-    prefs.Flush();
+    Master::Settings::SwSaveDataRecord.SetText(Master::Base64::Encode(json));
+    Platform::Engine::Prefs().Flush();
 }
 
 }  // namespace Real::mgr

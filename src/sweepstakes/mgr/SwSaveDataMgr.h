@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/Settings.h"
 #include "sweepstakes/data/SwSaveData.h"
 
 namespace Real::mgr {
@@ -10,13 +11,14 @@ namespace Real::mgr {
 // preference store, each write followed by a flush of the store.
 class SwSaveDataMgr {
   public:
-    static constexpr const char* SAVE_KEY = "PlayerPrefs_SaveData_Sw";
+    static constexpr const char* SAVE_KEY = Master::Settings::SwSaveDataRecord.key();
     static constexpr const char* Tag = "SwDataMgr";
 
     static SwSaveDataMgr& instance();
 
-    // Once per run. A stored value that cannot be read is kept aside under SAVE_KEY +
-    // ".corrupt", reported as an error, and a fresh record takes its place.
+    // Once per run. A stored value that cannot be read, or one of a newer version, is kept
+    // aside (SAVE_KEY + ".corrupt" / ".newer"), reported as an error, and a fresh record takes
+    // its place.
     void CheckLoadData();
     bool isLoaded() const { return _isLoaded; }
     // Every frame: a dirty record is written once the save interval has passed.

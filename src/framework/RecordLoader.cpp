@@ -1,0 +1,106 @@
+#include "framework/RecordLoader.h"
+
+#include <stdexcept>
+
+#include "framework/Base64.h"
+#include "framework/JsonFields.h"
+#include "framework/JsonReadError.h"
+#include "framework/JsonText.h"
+#include "framework/Setting.h"
+#include "framework/Settings.h"
+#include "framework/Utf8.h"
+#include "framework/Util.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace Master {
+
+RecordLoader::Result RecordLoader::LoadJson(const std::string& key, const std::string& stored,
+                                            const RecordFormat& format, const ReadJson& read,
+                                            const SeeText& seeText) {
+    std::string problem;
+    if (auto bytes = Base64::Decode(stored); !bytes) {
+        problem = "not Base64";
+    } else if (!Utf8::IsValid(*bytes)) {
+        problem = "not UTF-8";
+    } else {
+        if (seeText) seeText(*bytes);
+        try {
+            nlohmann::ordered_json record = JsonText::Parse(*bytes);
+            const int version = StoredVersion(record);
+            if (version > format.version) {
+                KeepNewer(key, stored, version, format.version);
+                return Result::Newer;
+            }
+            Upgrade(record, version, format);
+            read(record);
+            return Result::Loaded;
+        } catch (const JsonReadError& e) {
+            problem = e.what();
+        } catch (const nlohmann::ordered_json::exception& e) {
+            // An upgrade step that met a member of an unexpected kind.
+            problem = JsonText::CleanMessage(e);
+        }
+    }
+    KeepCorrupt(key, stored, problem);
+    return Result::Corrupt;
+}
+
+int RecordLoader::StoredVersion(const nlohmann::ordered_json& record) {
+    if (!record.is_object()) return 0;
+    auto it = record.find("version");
+    if (it == record.end() || it->is_null()) return 0;
+    int version = 0;
+    try {
+        Json::ReadInteger(*it, version);
+    } catch (const JsonReadError& e) {
+        throw e.Within("version");
+    }
+    if (version < 0) throw JsonReadError("version", "negative record version");
+    return version;
+}
+
+void RecordLoader::Upgrade(nlohmann::ordered_json& record, int from, const RecordFormat& format) {
+    if (format.upgrades.size() != static_cast<size_t>(format.version))
+        throw std::logic_error("record format " + std::to_string(format.version) + " has " +
+                               std::to_string(format.upgrades.size()) + " upgrade steps");
+    for (int v = from; v < format.version; ++v) {
+        format.upgrades[static_cast<size_t>(v)](record);
+        if (record.is_object()) record["version"] = v + 1;
+    }
+}
+
+std::string RecordLoader::KeepCorrupt(const std::string& key, const std::string& stored,
+                                      const std::string& problem) {
+    const std::string aside = KeepAside(Settings::CorruptCopy, key, stored);
+    Util::LogErrorLine("save: record " + key + " cannot be read (" + problem + "); kept as " +
+                       aside + ", starting from defaults");
+    return aside;
+}
+
+std::string RecordLoader::KeepNewer(const std::string& key, const std::string& stored, int version,
+                                    int knownVersion) {
+    const std::string aside = KeepAside(Settings::NewerCopy, key, stored);
+    Util::LogErrorLine("save: record " + key + " was written by a newer version of the game (" +
+                       "version " + std::to_string(version) + ", this one knows " +
+                       std::to_string(knownVersion) + "); kept as " + aside +
+                       ", starting from defaults");
+    return aside;
+}
+
+std::string RecordLoader::KeepAside(const Setting& copies, const std::string& key,
+                                    const std::string& value) {
+    auto& prefs = Platform::Engine::Prefs();
+    for (int n = 1;; ++n) {
+        const std::string aside = copies.KeyOf(key, n);
+        if (!prefs.HasKey(aside)) {
+            prefs.SetString(aside, value);
+            // The copy is the one thing a later look needs: it must not wait for a save.
+            prefs.Flush();
+            return aside;
+        }
+        if (prefs.GetString(aside) == value) return aside;
+    }
+}
+
+}  // namespace Master
