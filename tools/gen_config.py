@@ -4,10 +4,11 @@
 Deterministic: the same script always writes the same bytes. Run it from anywhere after
 changing a table below, then commit the JSON files with it:
 
-    python3 tools/gen_config.py
+    python3 tools/gen_config.py [--out DIR]
 
 The reasoning behind the economy numbers is in docs/balance.md.
 """
+import argparse
 import json
 import os
 
@@ -626,6 +627,10 @@ online_config = {"control": {"rewardRate": 0.3, "closeBy": 0.95},
                  "time": {str(i + 1): {"index": i + 1, "needSecond": s} for i, s in enumerate(ONLINE_ROUNDS)}}
 
 if __name__ == "__main__":
+    parser = argparse.ArgumentParser(description="Writes the game's configuration files.")
+    parser.add_argument("--out", metavar="DIR", default=OUT,
+                        help="folder of the JSON files (default: assets/config/jsonmeta)")
+    OUT = parser.parse_args().out
     os.makedirs(OUT, exist_ok=True)
     write("cat_config", cat_config)
     write("task_config", task_config)
