@@ -12,10 +12,13 @@ import argparse
 import json
 import os
 
+import game_facts
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "config", "jsonmeta")
-LANGS = ["en", "fr", "de", "es", "pt", "ja", "ms", "in"]
+# The language columns, the result codes and the nest count come from the C++ sources.
+LANGS = game_facts.language_keys()
 MAX_CAT = 50
-NESTS = 25
+NESTS = game_facts.nest_count()
 
 
 def write(name, data):
@@ -209,12 +212,8 @@ RESULT_TEXTS = {
                     "Em análise, aguarde", "審査中です。しばらくお待ちください",
                     "Sedang disemak, sila tunggu", "Sedang ditinjau, harap tunggu"],
 }
-RESULT_CODES = ["Ok", "Error", "NetworkError", "NotEnoughGold", "NotEnoughCash", "NotEnoughAmazon",
-                "EmptyNest", "SameNest", "InvalidNest", "MaxCatIdLimit", "CatIdDiff", "CatIdEqual",
-                "LackEmptyNest", "BuyCatSuccess", "OnlineRewardCdTip", "IsGuiding", "ShopUnlockTips",
-                "RewardX2UnlockTips", "NotAgreeInstruction", "NotSelectRedeemMethod",
-                "NotSelectRedeemAmount", "UnderReview"]
-assert sorted(RESULT_CODES) == sorted(RESULT_TEXTS)
+RESULT_CODES = game_facts.result_codes()  # in value order
+assert sorted(RESULT_CODES) == sorted(RESULT_TEXTS), "every result code needs its texts, and only they"
 
 # Task and achievement titles are shown as they stand and are also rows of the language table,
 # so a title doubles as its own text key. {target}, {targetCount}, {targetLv} are text variables.
@@ -397,9 +396,8 @@ GALLERY_TEXTS = {
     "gallery_clicks": ["Taps: {count=0}", "Appuis : {count=0}", "Tipper: {count=0}", "Toques: {count=0}",
                        "Toques: {count=0}", "タップ: {count=0}", "Ketukan: {count=0}", "Ketukan: {count=0}"],
 }
-# Each language's own name, the same in every language.
-GALLERY_LANGUAGE_NAMES = {"en": "English", "fr": "Français", "de": "Deutsch", "es": "Español",
-                          "pt": "Português", "ja": "日本語", "ms": "Melayu", "in": "Indonesia"}
+# Each language's own name (LanguageMgr's display name), the same in every language.
+GALLERY_LANGUAGE_NAMES = dict(game_facts.languages())
 # Texts of the UI packages (tools/ui/make_packages.py): en, fr, de, es, pt, ja, ms, in.
 # {name=} marks a text variable the screen fills in.
 UI_TEXTS = {

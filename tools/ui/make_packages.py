@@ -19,6 +19,7 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep tools/ui free of __pycache__
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # game_facts
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import uikit  # noqa: E402

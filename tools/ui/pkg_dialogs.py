@@ -1,4 +1,5 @@
 """The dialogs of the `main` package and the guide page, with their shared parts."""
+import game_facts
 from uikit import (WHITE, component, ctrl, show, img, graph, text, loader, com, pill, spin, pulse,
                    button_item)
 
@@ -151,14 +152,15 @@ def dialogs():
 
 
 # ================================================================== main: guide
-GUIDE_PAGES = ["1001", "1002", "1003", "1004", "1005", "1006", "1007on", "1007off"]
+# One tip page per step, two for the closing message (GuideSteps::TipPage).
+GUIDE_PAGES = game_facts.guide_tip_pages()
 
 
 def guide():
     # The bubble is stretched a little so the longest tips take at most three lines. Its tail
     # points down at the element, except for the trophy button at the top of the screen: that
     # tip stands below it, so its bubble is turned over and its text moves down.
-    below = ["1005"]
+    below = [str(game_facts.guide_steps()["kOpenAchievements"])]
     above = [p for p in GUIDE_PAGES if p not in below]
     tips = [img("bg", "ui://main/tip_bg", 0, 0, 400, 150, gears=[show("guide", *above)]),
             img("bgBelow", "ui://main/tip_bg", 0, 0, 400, 150, flip="vertical",
