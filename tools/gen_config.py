@@ -11,8 +11,10 @@ The reasoning behind the economy numbers is in docs/balance.md.
 import argparse
 import json
 import os
+import sys
 
-import game_facts
+sys.dont_write_bytecode = True  # keep tools free of __pycache__
+import game_facts  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "config", "jsonmeta")
 # The language columns, the result codes and the nest count come from the C++ sources.
