@@ -215,7 +215,7 @@ RESULT_TEXTS = {
                     "Sedang disemak, sila tunggu", "Sedang ditinjau, harap tunggu"],
 }
 RESULT_CODES = game_facts.result_codes()  # in value order
-assert sorted(RESULT_CODES) == sorted(RESULT_TEXTS), "every result code needs its texts, and only they"
+assert sorted(RESULT_CODES) == sorted(RESULT_TEXTS), "one row of texts per result code"
 
 # Task and achievement titles are shown as they stand and are also rows of the language table,
 # so a title doubles as its own text key. {target}, {targetCount}, {targetLv} are text variables.
