@@ -111,7 +111,7 @@ BENCHMARK(BM_PriceFormulaAllLevels);
 void BM_SecondTickFullBoard(benchmark::State& state) {
     GameWorld world;
     auto& nest = Player::nest();
-    for (int id = 0; id < 25; ++id) {
+    for (int id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id) {
         auto& n = nest.GetNestSaveData(id);
         n.isUnlock = true;
         n.type = "cat";
@@ -127,7 +127,7 @@ void BM_SecondTickFullBoard(benchmark::State& state) {
         }
         // The board's payments of one second and the gold text the main screen shows.
         auto& reward = Player::reward();
-        for (int id = 0; id < 25; ++id)
+        for (int id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id)
             reward.AddGold(Player::cat().GetAutoGold(20 + id));
         benchmark::DoNotOptimize(reward.goldStr());
         benchmark::DoNotOptimize(Player::cat().GetTotalSecondAutoGold());

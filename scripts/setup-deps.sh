@@ -13,8 +13,8 @@ PACKAGES=(
   libssl-dev libspdlog-dev libfmt-dev libcli11-dev
   # art and fonts
   librsvg2-bin fonts-noto-core fonts-noto-cjk
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev xvfb xauth
+  # tests and benchmarks; python3 runs the generators for the freshness tests
+  libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev xvfb xauth python3
   # Java bridge
   openjdk-17-jdk-headless
 )

@@ -4,17 +4,23 @@
 Deterministic: the same script always writes the same bytes. Run it from anywhere after
 changing a table below, then commit the JSON files with it:
 
-    python3 tools/gen_config.py
+    python3 tools/gen_config.py [--out DIR]
 
 The reasoning behind the economy numbers is in docs/balance.md.
 """
+import argparse
 import json
 import os
+import sys
+
+sys.dont_write_bytecode = True  # keep tools free of __pycache__
+import game_facts  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "config", "jsonmeta")
-LANGS = ["en", "fr", "de", "es", "pt", "ja", "ms", "in"]
+# The language columns, the result codes and the nest count come from the C++ sources.
+LANGS = game_facts.language_keys()
 MAX_CAT = 50
-NESTS = 25
+NESTS = game_facts.nest_count()
 
 
 def write(name, data):
@@ -208,12 +214,8 @@ RESULT_TEXTS = {
                     "Em análise, aguarde", "審査中です。しばらくお待ちください",
                     "Sedang disemak, sila tunggu", "Sedang ditinjau, harap tunggu"],
 }
-RESULT_CODES = ["Ok", "Error", "NetworkError", "NotEnoughGold", "NotEnoughCash", "NotEnoughAmazon",
-                "EmptyNest", "SameNest", "InvalidNest", "MaxCatIdLimit", "CatIdDiff", "CatIdEqual",
-                "LackEmptyNest", "BuyCatSuccess", "OnlineRewardCdTip", "IsGuiding", "ShopUnlockTips",
-                "RewardX2UnlockTips", "NotAgreeInstruction", "NotSelectRedeemMethod",
-                "NotSelectRedeemAmount", "UnderReview"]
-assert sorted(RESULT_CODES) == sorted(RESULT_TEXTS)
+RESULT_CODES = game_facts.result_codes()  # in value order
+assert sorted(RESULT_CODES) == sorted(RESULT_TEXTS), "one row of texts per result code"
 
 # Task and achievement titles are shown as they stand and are also rows of the language table,
 # so a title doubles as its own text key. {target}, {targetCount}, {targetLv} are text variables.
@@ -396,9 +398,8 @@ GALLERY_TEXTS = {
     "gallery_clicks": ["Taps: {count=0}", "Appuis : {count=0}", "Tipper: {count=0}", "Toques: {count=0}",
                        "Toques: {count=0}", "タップ: {count=0}", "Ketukan: {count=0}", "Ketukan: {count=0}"],
 }
-# Each language's own name, the same in every language.
-GALLERY_LANGUAGE_NAMES = {"en": "English", "fr": "Français", "de": "Deutsch", "es": "Español",
-                          "pt": "Português", "ja": "日本語", "ms": "Melayu", "in": "Indonesia"}
+# Each language's own name (LanguageMgr's display name), the same in every language.
+GALLERY_LANGUAGE_NAMES = dict(game_facts.languages())
 # Texts of the UI packages (tools/ui/make_packages.py): en, fr, de, es, pt, ja, ms, in.
 # {name=} marks a text variable the screen fills in.
 UI_TEXTS = {
@@ -629,6 +630,10 @@ online_config = {"control": {"rewardRate": 0.3, "closeBy": 0.95},
                  "time": {str(i + 1): {"index": i + 1, "needSecond": s} for i, s in enumerate(ONLINE_ROUNDS)}}
 
 if __name__ == "__main__":
+    parser = argparse.ArgumentParser(description="Writes the game's configuration files.")
+    parser.add_argument("--out", metavar="DIR", default=OUT,
+                        help="folder of the JSON files (default: assets/config/jsonmeta)")
+    OUT = parser.parse_args().out
     os.makedirs(OUT, exist_ok=True)
     write("cat_config", cat_config)
     write("task_config", task_config)

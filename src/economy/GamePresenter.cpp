@@ -4,6 +4,7 @@
 
 #include "economy/CatPresenter.h"
 #include "economy/EconomyLinks.h"
+#include "economy/GuideSteps.h"
 #include "economy/NestPresenter.h"
 #include "economy/RewardPresenter.h"
 #include "economy/records/GameData.h"
@@ -22,8 +23,8 @@ namespace Presenter {
 using Master::Util;
 
 namespace {
-constexpr int32_t kGuideNoMoveStep = 1001;
-constexpr int32_t kGuideCatchUpStep = 1005;
+constexpr int32_t kGuideNoMoveStep = GuideSteps::kFirstMerge;
+constexpr int32_t kGuideCatchUpStep = GuideSteps::kOpenAchievements;
 constexpr float kVideoFlagSeconds = 5.0f;
 const char* const kVideoFlagTimer = "ResetClickVideoBtn";
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/CatInfoBean.h"
+#include "economy/records/NestType.h"
 
 namespace Presenter {
 
@@ -11,17 +12,17 @@ namespace Presenter {
 struct NestInfoBean {
     int32_t nestId = 0;
     int32_t catId = -1;
-    std::string type = "empty";
+    std::string type = SaveData::NestType::Empty;
     bool isUnlock = false;
     bool isPlusSign = false;  // locked and the next nest to unlock
     CatInfoBean catInfo;      // only for an unlocked nest holding a cat
-    std::string typePageName = "empty";
+    std::string typePageName = SaveData::NestType::Empty;
     int32_t swPrizeId = 0;
 
-    bool IsCat() const { return type == "cat"; }
-    bool IsEmpty() const { return type == "empty"; }
-    bool IsBox() const { return type == "box"; }
-    bool IsSwChip() const { return type == "swChip"; }
+    bool IsCat() const { return type == SaveData::NestType::Cat; }
+    bool IsEmpty() const { return type == SaveData::NestType::Empty; }
+    bool IsBox() const { return type == SaveData::NestType::Box; }
+    bool IsSwChip() const { return type == SaveData::NestType::SwChip; }
 };
 
 }  // namespace Presenter

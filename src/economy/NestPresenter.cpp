@@ -7,6 +7,7 @@
 #include "economy/CatPresenter.h"
 #include "economy/EconomyLinks.h"
 #include "economy/GamePresenter.h"
+#include "economy/GuideSteps.h"
 #include "economy/RewardPresenter.h"
 #include "economy/records/GameData.h"
 #include "economy/records/NumConfig.h"
@@ -33,7 +34,7 @@ constexpr int32_t kTaskOpenBox = 1005;
 constexpr int32_t kAchieveBuy = 2002;
 constexpr int32_t kAchieveMerge = 2003;
 constexpr int32_t kAchieveOpenBox = 2004;
-constexpr int32_t kGuideNoMoveStep = 1001;
+constexpr int32_t kGuideNoMoveStep = GuideSteps::kFirstMerge;
 constexpr int32_t kInitialNests = 6;
 
 bool ValidNest(int32_t nestId) {

@@ -8,6 +8,7 @@
 
 #include "economy/NestInfoBean.h"
 #include "economy/NestResults.h"
+#include "economy/records/NestType.h"
 #include "framework/ResultCode.h"
 #include "framework/SPresenter.h"
 
@@ -26,10 +27,12 @@ namespace Presenter {
 // refused by the rules with InvalidNest and never create a record.
 class NestPresenter : public Master::SPresenter {
   public:
-    static constexpr const char* Nest_Type_empty = "empty";
-    static constexpr const char* Nest_Type_Cat = "cat";
-    static constexpr const char* Nest_Type_Box = "box";
-    static constexpr const char* Nest_Type_SwChip = "swChip";
+    static constexpr const char* Nest_Type_empty = SaveData::NestType::Empty;
+    static constexpr const char* Nest_Type_Cat = SaveData::NestType::Cat;
+    static constexpr const char* Nest_Type_Box = SaveData::NestType::Box;
+    static constexpr const char* Nest_Type_SwChip = SaveData::NestType::SwChip;
+    // The board's size everywhere: the views, the configs and the UI packages follow it
+    // (tools/game_facts.py reads it).
     static constexpr int32_t MAX_NEST_COUNT = 25;
     static constexpr const char* TAG = "Presenter.NestPresenter";
     // BuyCat ways.

@@ -99,8 +99,10 @@ LanguageMgr& LanguageMgr::Instance() {
 }
 
 const LanguageMgr::SupportTypes& LanguageMgr::supportTypes() {
+    // The one list of the languages: tools/gen_config.py reads it for the columns of the
+    // language table and the language names the gallery shows.
     static const SupportTypes types = {
-        {"en", "English"},   {"fr", "Français"}, {"de", "Deutsche"},      {"es", "español"},
+        {"en", "English"},   {"fr", "Français"}, {"de", "Deutsch"},       {"es", "español"},
         {"pt", "português"}, {"ja", "日本語"},   {"ms", "Bahasa Melayu"}, {"in", "Indonesia"},
     };
     return types;

@@ -2,33 +2,30 @@
 
 namespace Master {
 
+namespace {
+
+// The values run from 0 without gaps, so 0 .. kCount - 1 are all the codes.
+constexpr bool ValuesAreConsecutive() {
+    int next = 0;
+    bool ok = true;
+#define MEWVALE_RESULT_CODE_CHECK(name, value) ok = ok && (value) == next++;
+    MEWVALE_RESULT_CODES(MEWVALE_RESULT_CODE_CHECK)
+#undef MEWVALE_RESULT_CODE_CHECK
+    return ok;
+}
+static_assert(ValuesAreConsecutive(), "result code values must run 0, 1, 2, ... in list order");
+
+}  // namespace
+
 std::string_view ResultCodes::Name(ResultCode code) {
-    static constexpr std::string_view kNames[kCount] = {
-        "Ok",
-        "Error",
-        "NetworkError",
-        "NotEnoughGold",
-        "NotEnoughCash",
-        "NotEnoughAmazon",
-        "EmptyNest",
-        "SameNest",
-        "InvalidNest",
-        "MaxCatIdLimit",
-        "CatIdDiff",
-        "CatIdEqual",
-        "LackEmptyNest",
-        "BuyCatSuccess",
-        "OnlineRewardCdTip",
-        "IsGuiding",
-        "ShopUnlockTips",
-        "RewardX2UnlockTips",
-        "NotAgreeInstruction",
-        "NotSelectRedeemMethod",
-        "NotSelectRedeemAmount",
-        "UnderReview",
-    };
-    int i = static_cast<int>(code);
-    return i >= 0 && i < kCount ? kNames[i] : std::string_view("Error");
+    switch (code) {
+#define MEWVALE_RESULT_CODE_NAME(name, value) \
+    case ResultCode::name:                    \
+        return #name;
+        MEWVALE_RESULT_CODES(MEWVALE_RESULT_CODE_NAME)
+#undef MEWVALE_RESULT_CODE_NAME
+    }
+    return "Error";
 }
 
 }  // namespace Master

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/GuideSteps.h"
 #include "platform/toolkit/GButton.h"
 
 namespace Toolkit {
@@ -24,7 +25,7 @@ class CdCatBtn : public Toolkit::GButton {
     static constexpr float kCountdown = 10;
     static constexpr float kClickInterval = 0.1f;
     static constexpr int kClickIndex = 6;
-    static constexpr int kGuideFreeCatStep = 1004;
+    static constexpr int kGuideFreeCatStep = GuideSteps::kQuickBuy;
     static constexpr int kBuyNestFrom = 2;
 
     ~CdCatBtn() override;

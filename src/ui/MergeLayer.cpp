@@ -5,6 +5,7 @@
 
 #include "economy/BigIntUtil.h"
 #include "economy/GamePresenter.h"
+#include "economy/GuideSteps.h"
 #include "economy/NestPresenter.h"
 #include "features/rating/EvaluatePresenter.h"
 #include "framework/ResultCode.h"
@@ -51,7 +52,7 @@ MergeLayer::~MergeLayer() {
 void MergeLayer::Init(BoardScene* scene) {
     _mainSceneUi = scene;
     nestNodeList.clear();
-    for (int n = 0; n < kSlotCount; ++n) {
+    for (int n = 0; n < Presenter::NestPresenter::MAX_NEST_COUNT; ++n) {
         auto* node = dynamic_cast<NestNode*>(GetChild("item" + std::to_string(n)));
         if (!node) continue;
         node->Init(n, this);
@@ -116,7 +117,7 @@ NestNode* MergeLayer::GetNestNode(int nestId) const {
 }
 
 bool MergeLayer::IsGuidingFirstMerge() {
-    return Player::game().guideId() == kGuideFirstMerge;
+    return Player::game().guideId() == GuideSteps::kFirstMerge;
 }
 
 void MergeLayer::OnNestNodeDragBegin(NestNode& node) {
@@ -221,7 +222,7 @@ bool MergeLayer::DragToMerge(int from, int to) {
         scene->OpenUnlockCatDialog(newCatId, [weak, scene, newCatId] {
             if (weak.expired()) return;
             if (Player::game().AllowShowAchieveGuide())
-                scene->OpenGuideDialog(1005);
+                scene->OpenGuideDialog(GuideSteps::kOpenAchievements);
             else if (Player::evaluate().AllShowEvaluate(1, newCatId))
                 scene->OpenEvaluateDialog(1);
         });

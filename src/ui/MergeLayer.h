@@ -18,8 +18,6 @@ class MergeLayer : public Toolkit::GComponent {
   public:
     static constexpr const char* kUrl = "ui://main/合成区";
     static constexpr const char* logTag = "MergeLayer";
-    static constexpr int kSlotCount = 25;
-    static constexpr int kGuideFirstMerge = 1001;
 
     // Makes the board's package items build as MergeLayer and NestNode.
     static void BindResources();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/records/NestType.h"
 #include "framework/STimer.h"
 #include "platform/engine/RenderTypes.h"
 #include "platform/toolkit/GButton.h"
@@ -102,7 +103,7 @@ class NestNode : public Toolkit::GButton {
     bool _allowDrag = false;
     bool _isDragging = false;
     int __touchId = -1;
-    std::string _type = "empty";
+    std::string _type = SaveData::NestType::Empty;
     Toolkit::GLoader* _swIcon = nullptr;
     Toolkit::GComponent* _node = nullptr;
     Platform::Vec2 _iconPos{};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/NestPresenter.h"
 #include "economy/records/AchievementConfig.h"
 #include "economy/records/CatConfig.h"
 #include "economy/records/GlobalConfig.h"
@@ -63,7 +64,7 @@ TEST_F(ConfigFilesTest, NumbersServeEveryLevelAndNest) {
         EXPECT_GT(row.cash_small, 0.0f) << lv;
         EXPECT_GE(row.cash_big, row.cash_small) << lv;
     }
-    ASSERT_EQ(num.nestUnlock.size(), 25u);
+    ASSERT_EQ(num.nestUnlock.size(), static_cast<size_t>(Presenter::NestPresenter::MAX_NEST_COUNT));
     for (size_t i = 0; i < num.nestUnlock.size(); ++i) {
         EXPECT_EQ(num.nestUnlock[i].nestId, static_cast<int>(i));
         // Nests 0..5 are open from the start; the others need merges.
@@ -182,6 +183,18 @@ TEST_F(ConfigFilesTest, SweepstakesPrizesAndCounts) {
         if (i > 0) {
             EXPECT_LT(counts.config[i - 1].progress, c.progress);
         }
+    }
+}
+
+// global_config's error codes are generated from the result-code list; the code's names are
+// built from the same list.
+TEST_F(ConfigFilesTest, ErrorCodesNameEveryResultCodeByItsValue) {
+    auto global = SJsonMeta::Load<JsonData::GlobalConfig>("global_config");
+    ASSERT_EQ(global.errorCodes.size(), static_cast<size_t>(Master::ResultCodes::kCount));
+    for (int i = 0; i < Master::ResultCodes::kCount; ++i) {
+        ASSERT_TRUE(global.errorCodes.count(std::to_string(i))) << i;
+        EXPECT_EQ(global.errorCodes.at(std::to_string(i)),
+                  Master::ResultCodes::Name(static_cast<Master::ResultCode>(i)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EconomyTestWorld.h"
+#include "economy/NestPresenter.h"
 #include "economy/records/TaskData.h"
 
 namespace {
@@ -22,7 +23,7 @@ class NestPresenterTest : public EconomyTestWorld {
     }
     static std::map<int32_t, SaveData::NestDataItem> Board() { return data().nestDict; }
     static void UnlockAll() {
-        for (int id = 0; id < 25; ++id)
+        for (int id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id)
             nest().UnlockNest(id, false);
     }
 };

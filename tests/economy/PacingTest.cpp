@@ -5,6 +5,7 @@
 
 #include "EconomyTestWorld.h"
 #include "economy/BigIntUtil.h"
+#include "economy/NestPresenter.h"
 #include "framework/Util.h"
 
 namespace {
@@ -59,13 +60,13 @@ class PacingSimulation {
 
     void MergeAll() {
         auto& nest = Player::nest();
-        for (int id = 0; id < 25; ++id)
+        for (int id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id)
             nest.RemoveFromLockList(id);  // unlock effects end
         while (true) {
             const auto pair = nest.Get2SameCatNests();
             if (pair.resultCode != ResultCode::Ok) return;
             nest.OnMerge(pair.nestId2, pair.nestId1, false);
-            for (int id = 0; id < 25; ++id)
+            for (int id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id)
                 nest.RemoveFromLockList(id);
         }
     }
@@ -73,7 +74,7 @@ class PacingSimulation {
     void RecycleLowest() {
         auto& nest = Player::nest();
         int lowest = -1;
-        for (int id = 0; id < 25; ++id) {
+        for (int id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id) {
             const auto& n = nest.GetNestSaveData(id);
             if (n.isUnlock && n.type == "cat" &&
                 (lowest == -1 || n.catId < nest.GetNestSaveData(lowest).catId))
@@ -88,7 +89,7 @@ class PacingTest : public EconomyTestWorld {};
 TEST_F(PacingTest, DefaultValuesGiveTheIntendedPacing) {
     Master::Util::IsLog = false;
     reward().AddGold(BigInt(1000));  // the main scene's start grant
-    for (int id = 0; id < 25; ++id)
+    for (int id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id)
         nest().GetNestSaveData(id);  // the view reads every nest
     PacingSimulation sim;
     sim.Run(int64_t{40} * 24 * 3600);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/NestPresenter.h"
 #include "economy/RewardPresenter.h"
 #include "economy/records/GameData.h"
 #include "framework/SDataOption.h"
@@ -49,7 +50,7 @@ class FeatureDialogWorld : public UiTestWorld {
             item.type = "cat";
             item.catId = level;
         }
-        for (; nest < 25; ++nest) {
+        for (; nest < Presenter::NestPresenter::MAX_NEST_COUNT; ++nest) {
             auto& item = gameData().nestDict[nest];
             item.type = "empty";
             item.catId = -1;

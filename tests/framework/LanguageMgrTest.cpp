@@ -212,6 +212,24 @@ TEST_F(LanguageMgrTest, WithoutAProviderTheTableComesFromTheConfigFiles) {
     EXPECT_EQ(text, "Etwas ist schiefgelaufen");
 }
 
+// The language list is the one source of the table's columns (the config script reads it):
+// each supported language needs its column in the record, or its texts would read empty.
+TEST_F(LanguageMgrTest, EverySupportedLanguageReadsItsOwnColumnOfTheTable) {
+    std::string json = R"({"dict": {"probe": {"textKey": "probe")";
+    for (const auto& [key, name] : LanguageMgr::supportTypes())
+        json += ", \"" + key + "\": \"text in " + key + "\"";
+    json += "}}}";
+    JsonData::FromJsonText(json, table_);
+    LanguageMgr::SetConfigProvider([this] { return &table_; });
+    FirstRun("en");
+    for (const auto& [key, name] : LanguageMgr::supportTypes()) {
+        LanguageMgr::SetCurLanguageKey(key);
+        std::string text;
+        EXPECT_TRUE(LanguageMgr::Instance().GetTextByKey("probe", text)) << key;
+        EXPECT_EQ(text, "text in " + key);
+    }
+}
+
 TEST_F(LanguageMgrTest, TestSwitchCyclesThroughTheLanguages) {
     FirstRun("in");
     LanguageMgr::SwitchLanguage_Test();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "economy/CatPresenter.h"
+#include "economy/NestPresenter.h"
 #include "scenarios/ScenarioTest.h"
 #include "shell/Player.h"
 
@@ -15,7 +16,7 @@ using nlohmann::json;
 // Levels below 50 held by two or more cats: pairs the auto merge would take.
 std::vector<int> LevelsWithPairs(const json& dump) {
     std::map<int, int> count;
-    for (int n = 0; n < 25; ++n) {
+    for (int n = 0; n < Presenter::NestPresenter::MAX_NEST_COUNT; ++n) {
         const auto nest = NestRecord(dump, n);
         if (nest.value("type", "") == "cat" && nest.value("isUnlock", false))
             ++count[nest["catId"].get<int>()];

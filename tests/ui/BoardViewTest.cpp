@@ -5,6 +5,8 @@
 
 #include "BoardTestWorld.h"
 #include "economy/GamePresenter.h"
+#include "economy/GuideSteps.h"
+#include "economy/NestPresenter.h"
 #include "framework/tw.h"
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GLoader.h"
@@ -111,7 +113,7 @@ TEST_F(BoardViewTest, RefusedDropsFlyBackAndLeaveTheBoardAlone) {
 
 TEST_F(BoardViewTest, DuringTheFirstMergeGuideNoTipsShowAndRecyclingIsRefused) {
     Open({3, 3, 0});
-    Player::game().guideId(GameUi::MergeLayer::kGuideFirstMerge);
+    Player::game().guideId(GuideSteps::kFirstMerge);
     auto* area = scene_->recycleArea();
     const Platform::Vec2 start = Centre(Node(0));
     stage_->TouchBegin(0, start);
@@ -253,9 +255,9 @@ TEST_F(BoardViewTest, TheLayoutPageFollowsTheUnlockedNestCount) {
         Open(std::vector<int>(static_cast<size_t>(c.count), 0));
         EXPECT_EQ(layer_->GetController("pos")->selectedPage(), c.page) << c.count;
         EXPECT_TRUE(Node(c.count - 1).visible());
-        if (c.count < 25) {
+        if (c.count < Presenter::NestPresenter::MAX_NEST_COUNT) {
             EXPECT_TRUE(Node(c.count).visible()) << "the plus sign of the next nest";
-            if (c.count + 1 < 25) {
+            if (c.count + 1 < Presenter::NestPresenter::MAX_NEST_COUNT) {
                 EXPECT_FALSE(Node(c.count + 1).visible());
             }
         }

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "economy/GuideSteps.h"
+#include "economy/NestPresenter.h"
+#include "economy/records/NestType.h"
+#include "framework/LanguageMgr.h"
 #include "platform/engine/Screenshot.h"
 #include "platform/engine/SoftwareRenderer.h"
 #include "platform/engine/TtfTextRasterizer.h"
@@ -40,7 +44,6 @@ const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
 // common first: the others use its buttons.
 const std::vector<std::string> kPackages = {"common", "loading", "cat",        "effect",
                                             "main",   "shop",    "achievement"};
-const std::vector<std::string> kLanguages = {"en", "fr", "de", "es", "pt", "ja", "ms", "in"};
 
 void AddGamePackages() {
     UIPackage::SetResourceRoot(kResources);
@@ -81,6 +84,24 @@ TEST(GamePackagesLoadTest, EveryPackageLoadsAndItsAddressesIntoOthersResolve) {
     root->Dispose();
     UIPackage::RemoveAllPackages();
     UIContext::Reset();
+}
+
+// "item0", "item1", ...: one board slot per nest.
+std::vector<std::string> BoardSlots() {
+    std::vector<std::string> slots;
+    for (int n = 0; n < Presenter::NestPresenter::MAX_NEST_COUNT; ++n)
+        slots.push_back("item" + std::to_string(n));
+    return slots;
+}
+
+// A page per step of the guide's tip, two for the closing message.
+std::vector<std::string> GuideTipPages() {
+    std::vector<std::string> pages;
+    for (int step = GuideSteps::kFirstMerge; step <= GuideSteps::kClosingMessage; ++step) {
+        pages.push_back(GuideSteps::TipPage(step, true));
+        if (step == GuideSteps::kClosingMessage) pages.push_back(GuideSteps::TipPage(step, false));
+    }
+    return pages;
 }
 
 // Everything the screens find by name: components, child paths, controllers and their pages.
@@ -134,11 +155,7 @@ const std::vector<Expectation>& ScreenUses() {
           {"topGroup.onlineBtn", "state", {"open", "countdown"}},
           {"topGroup.idfaBtn", "reawrd_state", {"yes", "no"}},
           {"topGroup.idfaBtn", "red_dot", {"show", "hide"}}}},
-        {"ui://main/合成区",
-         {"item0",  "item1",  "item2",  "item3",  "item4",  "item5",  "item6",  "item7",  "item8",
-          "item9",  "item10", "item11", "item12", "item13", "item14", "item15", "item16", "item17",
-          "item18", "item19", "item20", "item21", "item22", "item23", "item24"},
-         {{"", "pos", {"s10", "s16", "s25"}}}},
+        {"ui://main/合成区", BoardSlots(), {{"", "pos", {"s10", "s16", "s25"}}}},
         {"ui://main/CdCatBtn",
          {"boxBar", "catBar", "runTime", "catBar.bg", "catBar.bar"},
          {{"", "type", {"cat", "box"}}, {"", "state", {"normal", "full"}}}},
@@ -154,7 +171,10 @@ const std::vector<Expectation>& ScreenUses() {
         // the slot's content, shown by its loader
         {"ui://cat/猫窝内容",
          {"icon", "catIdText", "swIcon"},
-         {{"", "type", {"empty", "cat", "box", "swChip", "plus"}},
+         {{"",
+           "type",
+           {SaveData::NestType::Empty, SaveData::NestType::Cat, SaveData::NestType::Box,
+            SaveData::NestType::SwChip, "plus"}},
           {"", "mergeTips", {"show", "hide"}},
           {"", "unlockTips", {"show", "hide"}}}},
         {"ui://cat/猫", {"icon"}, {}},
@@ -169,9 +189,7 @@ const std::vector<Expectation>& ScreenUses() {
         // guide
         {"ui://main/指引页面",
          {"maskLayer", "maskLayer.maskSprite", "finger", "tips", "tips.tailDown", "tips.tailUp"},
-         {{"tips",
-           "guide",
-           {"1001", "1002", "1003", "1004", "1005", "1006", "1007on", "1007off"}}}},
+         {{"tips", "guide", GuideTipPages()}}},
         // dialogs
         {"ui://main/弹窗-买猫窝", {"videoBtn", "node.closeBtn"}, {}},
         {"ui://main/弹窗-获得猫窝", {"claimBtn"}, {}},
@@ -414,7 +432,7 @@ TEST_F(GamePackagesTest, EveryTextIsAKeyOfTheLanguageTableInAllEightLanguages) {
         ASSERT_TRUE(table.contains(use.text)) << use.where << ": '" << use.text << "' is no key";
         const auto& row = table.at(use.text);
         const auto english = Variables(row.value("en", ""));
-        for (const auto& lang : kLanguages) {
+        for (const auto& [lang, name] : Master::LanguageMgr::supportTypes()) {
             const std::string t = row.value(lang, "");
             EXPECT_FALSE(t.empty()) << use.text << " has no " << lang;
             // The screens set the variables by name: every translation keeps them.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "economy/NestPresenter.h"
 #include "platform/engine/Screenshot.h"
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GButton.h"
@@ -80,7 +81,7 @@ void FillBoard(GObject& main, int open) {
     GObject& board = At(main, "mergeLayer");
     Page(board, "", "pos", open <= 8 ? "s10" : open <= 15 ? "s16" : "s25");
     const int levels[] = {1, 1, 2, 3, 5, 4, 8, 2, 7, 12, 3, 9, 15, 6, 2, 21};
-    for (int n = 0; n < 25; ++n) {
+    for (int n = 0; n < Presenter::NestPresenter::MAX_NEST_COUNT; ++n) {
         GObject& slot = At(board, "item" + std::to_string(n));
         slot.SetVisible(n <= open);
         if (n > open) continue;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/LanguageMgr.h"
 #include "platform/engine/SoftwareRenderer.h"
 #include "platform/engine/TtfTextRasterizer.h"
 #include "platform/toolkit/GObject.h"
@@ -21,7 +22,13 @@ class GRoot;
 namespace Mewvale::Testing::Screens {
 
 inline const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
-inline const std::vector<std::string> kLanguages = {"en", "fr", "de", "es", "pt", "ja", "ms", "in"};
+// The game's languages, in the order of the settings list.
+inline const std::vector<std::string> kLanguages = [] {
+    std::vector<std::string> keys;
+    for (const auto& [key, name] : Master::LanguageMgr::supportTypes())
+        keys.push_back(key);
+    return keys;
+}();
 // The packages the game loads; common first, the others use its buttons.
 inline const std::vector<std::string> kPackages = {"common", "loading", "cat",        "effect",
                                                    "main",   "shop",    "achievement"};

@@ -9,6 +9,7 @@
 #include "economy/BigIntUtil.h"
 #include "economy/CatPresenter.h"
 #include "economy/GamePresenter.h"
+#include "economy/NestPresenter.h"
 #include "economy/RewardPresenter.h"
 #include "economy/UnlockRedeemPresenter.h"
 #include "economy/records/NumConfig.h"
@@ -342,9 +343,9 @@ TEST_F(MainSceneTest, DropsLandOnTheNestUnderTheFinger) {
          8,
          {0, 0, 0, 0, 0, 0, 0, 0, 2}},
     };
-    // A full 25-nest board of distinct levels: the nests sit closest there.
+    // A full board of distinct levels: the nests sit closest there.
     std::vector<int> full;
-    for (int id = 0; id < 25; ++id)
+    for (int id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id)
         full.push_back(id + 1);
     auto swapped = [&](int a, int b) {
         auto after = full;

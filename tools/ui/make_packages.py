@@ -4,7 +4,7 @@
 Deterministic: the same script always writes the same bytes. Change a layout in its pkg_*.py
 module, run
 
-    python3 tools/ui/make_packages.py
+    python3 tools/ui/make_packages.py [--out DIR]
 
 look at the headless renders (docs/ui-packages.md, "Game packages") and commit the JSON files
 with the script. Every visible text is a key of the language table (tools/gen_config.py);
@@ -14,13 +14,16 @@ The layouts live next to this file: uikit.py holds the element helpers and `writ
 pkg_*.py builds one or two packages (pkg_common: common and loading; pkg_board: cat and
 effect; pkg_main and pkg_dialogs: main; pkg_shop; pkg_achievement).
 """
+import argparse
 import os
 import sys
 
 sys.dont_write_bytecode = True  # keep tools/ui free of __pycache__
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # game_facts
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from uikit import OUT, write  # noqa: E402
+import uikit  # noqa: E402
+from uikit import write  # noqa: E402
 from pkg_achievement import achievement_package  # noqa: E402
 from pkg_board import cat_package, effect_package  # noqa: E402
 from pkg_common import common_package, loading_package  # noqa: E402
@@ -29,7 +32,11 @@ from pkg_shop import shop_package  # noqa: E402
 
 
 if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
+    parser = argparse.ArgumentParser(description="Writes the game's UI packages.")
+    parser.add_argument("--out", metavar="DIR", default=uikit.OUT,
+                        help="folder of the package files (default: assets/ui)")
+    uikit.OUT = parser.parse_args().out
+    os.makedirs(uikit.OUT, exist_ok=True)
     write("common", common_package())
     write("loading", loading_package())
     write("cat", cat_package())

@@ -1,10 +1,13 @@
 """The board's packages: `cat` (the slots, the dragged cat, the cat pictures) and `effect`
 (the merge burst and the coin and cash bursts)."""
+import game_facts
 from uikit import WHITE, GOLD_TEXT, image, clip, component, ctrl, show, img, graph, text, loader
 
 
 # ================================================================== cat
-NEST_TYPES = ["empty", "cat", "box", "swChip", "plus"]
+# The pages of a slot's "type" controller: what a nest holds, and "plus" for the next nest
+# to buy.
+NEST_TYPES = game_facts.nest_types() + ["plus"]
 
 
 def cat_package():

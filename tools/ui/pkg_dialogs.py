@@ -1,4 +1,5 @@
 """The dialogs of the `main` package and the guide page, with their shared parts."""
+import game_facts
 from uikit import (WHITE, component, ctrl, show, img, graph, text, loader, com, pill, spin, pulse,
                    button_item)
 
@@ -151,7 +152,8 @@ def dialogs():
 
 
 # ================================================================== main: guide
-GUIDE_PAGES = ["1001", "1002", "1003", "1004", "1005", "1006", "1007on", "1007off"]
+# One tip page per step, two for the closing message (GuideSteps::TipPage).
+GUIDE_PAGES = game_facts.guide_tip_pages()
 
 
 def guide():

@@ -3,6 +3,7 @@ are in pkg_dialogs."""
 from uikit import (WHITE, GOLD_TEXT, BTN9, image, clip, component, ctrl, show, img, graph, text,
                    loader, com, pill, spin, pulse, button_item)
 
+import game_facts
 from pkg_dialogs import dialogs, guide
 
 
@@ -14,6 +15,8 @@ from pkg_dialogs import dialogs, guide
 BOARD_W, BOARD_H = 720, 1000
 QUILT = (20, 40, 680, 700)
 GRIDS = {"s10": (3, 180), "s16": (4, 150), "s25": (5, 128)}
+NEST_COUNT = game_facts.nest_count()
+assert NEST_COUNT <= 5 * 5, "the largest layout has 5 x 5 slots"
 
 
 def slot(page, n):
@@ -29,7 +32,7 @@ def slot(page, n):
 
 def board_component():
     children = [img("backdrop", "ui://main/board_backdrop", *QUILT)]
-    for n in range(25):
+    for n in range(NEST_COUNT):
         xy, size = {}, {}
         for page in GRIDS:
             cx, cy, s = slot(page, n)

@@ -4,7 +4,9 @@ assets/ui/<package>.json (format: docs/ui-packages.md)."""
 import json
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "ui")
+# Where `write` saves; make_packages.py's --out changes it.
+OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                    "assets", "ui"))
 
 BROWN = "#6b3d1f"
 DARK_OUTLINE = "#5a2e12"

@@ -326,8 +326,7 @@ void GuideDialog::ShowTips(float elementHeight) {
     _tips->SetVisible(true);
     tw::StopAllTween(*_tips);
     tw::RunTween(*_tips, tw::AlphaTo(kTipFade, 1));
-    std::string page = StepText(_guideId);
-    if (_guideId == kClosingMessage) page += Player::game().isShowRealMoney() ? "on" : "off";
+    const std::string page = GuideSteps::TipPage(_guideId, Player::game().isShowRealMoney());
     if (auto* guide = _tips->GetController("guide"))
         guide->SetSelectedPage(page);
     else

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/GuideSteps.h"
 #include "framework/Rect.h"
 #include "framework/SDialog.h"
 #include "framework/STimer.h"
@@ -28,13 +29,13 @@ class GuideDialog : public Master::SDialog {
     static constexpr const char* PkgName = "main";
     static constexpr const char* kResName = "指引页面";
 
-    static constexpr int kFirstMerge = 1001;
-    static constexpr int kClaimUnlockReward = 1002;
-    static constexpr int kFreeCat = 1003;
-    static constexpr int kQuickBuy = 1004;
-    static constexpr int kOpenAchievements = 1005;
-    static constexpr int kClaimAchievement = 1006;
-    static constexpr int kClosingMessage = 1007;
+    static constexpr int kFirstMerge = GuideSteps::kFirstMerge;
+    static constexpr int kClaimUnlockReward = GuideSteps::kClaimUnlockReward;
+    static constexpr int kFreeCat = GuideSteps::kFreeCat;
+    static constexpr int kQuickBuy = GuideSteps::kQuickBuy;
+    static constexpr int kOpenAchievements = GuideSteps::kOpenAchievements;
+    static constexpr int kClaimAchievement = GuideSteps::kClaimAchievement;
+    static constexpr int kClosingMessage = GuideSteps::kClosingMessage;
 
     // Before a step shows, before the closing message takes a touch, and between steps.
     static constexpr float kStepDelay = 1.0f;

@@ -10,7 +10,7 @@ void ToolkitTest::SetUp() {
     oldSink_ = Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
         if (level != Platform::Log::Level::Info) warnings_.emplace_back(line);
     });
-    Toolkit::UIPackage::SetResourceRoot(MEWVALE_RESOURCE_DIR);
+    Toolkit::UIPackage::SetResourceRoot(MEWVALE_SOURCE_DIR "/tests/platform/toolkit/fixtures");
     root_ = std::make_shared<Toolkit::GRoot>(&renderer_, &rasterizer_);
     Toolkit::UIPackage::AddPackage("demo");
 }

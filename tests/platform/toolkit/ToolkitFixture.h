@@ -104,7 +104,7 @@ class FakeRasterizer : public Platform::TextRasterizer {
     std::vector<Style> styles;
 };
 
-// A stage over the fakes with the demo package loaded from the built resources.
+// A stage over the fakes with the demo package loaded from fixtures/ui/demo.json.
 class ToolkitTest : public ::testing::Test {
   protected:
     void SetUp() override;

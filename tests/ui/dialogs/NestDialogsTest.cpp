@@ -59,7 +59,7 @@ TEST_F(NestDialogsTest, TheVideoOpensTheNextNestKeptOutOfPlayUntilItsEffect) {
 }
 
 TEST_F(NestDialogsTest, WithEveryNestOpenTheVideoGrantsNothing) {
-    for (int id = 0; id < 25; ++id)
+    for (int id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id)
         Player::nest().GetNestSaveData(id).isUnlock = true;
     auto& dialog = Open<Dialogs::BuyNestDialog>(3);
     EXPECT_EQ(dialog.nestId(), -1);

@@ -90,7 +90,7 @@ TEST_F(VideoDialogTest, TheVideoButtonIsReportedOncePerDialogAndPlaysItsPlacemen
 
 TEST_F(VideoDialogTest, AVideoButtonTappedTwiceWithinASecondPlaysOneVideo) {
     // With every nest open the dialog stays up after its video, so the second tap lands.
-    for (int id = 0; id < 25; ++id)
+    for (int id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id)
         Player::nest().GetNestSaveData(id).isUnlock = true;
     auto& dialog = Open<Dialogs::BuyNestDialog>(1);
     TapChild(dialog, "videoBtn");

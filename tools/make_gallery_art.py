@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
-"""Draws the few pictures of the UI gallery (assets/ui/gallery/*.png).
+"""Draws the few pictures of the UI gallery (assets/gallery/gallery/*.png).
 
 Plain shapes, drawn with 4x4 supersampling and written with zlib alone, so the script needs
-nothing beyond Python. Run it again after changing a shape and commit the pictures.
+nothing beyond Python. Run it again after changing a shape and commit the pictures:
+
+    python3 tools/make_gallery_art.py [--out DIR]
+
+The gallery's package, assets/gallery/gallery.json, is written by hand.
 """
+import argparse
 import math
 import os
 import struct
 import zlib
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "ui", "gallery")
+OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets",
+                                    "gallery", "gallery"))
 SS = 4
 
 
@@ -114,11 +120,15 @@ def spinner(frame):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    write_png(os.path.join(OUT, "cat.png"), 128, 128, render(128, 128, cat))
-    write_png(os.path.join(OUT, "star.png"), 64, 64, render(64, 64, star))
+    parser = argparse.ArgumentParser(description="Draws the UI gallery's pictures.")
+    parser.add_argument("--out", metavar="DIR", default=OUT,
+                        help="folder of the pictures (default: assets/gallery/gallery)")
+    out = parser.parse_args().out
+    os.makedirs(out, exist_ok=True)
+    write_png(os.path.join(out, "cat.png"), 128, 128, render(128, 128, cat))
+    write_png(os.path.join(out, "star.png"), 64, 64, render(64, 64, star))
     for f in range(8):
-        write_png(os.path.join(OUT, "spin_%d.png" % f), 64, 64, render(64, 64, spinner(f)))
+        write_png(os.path.join(out, "spin_%d.png" % f), 64, 64, render(64, 64, spinner(f)))
 
 
 if __name__ == "__main__":
