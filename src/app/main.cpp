@@ -31,6 +31,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SoftwareRenderer.h"
 #include "platform/engine/WindowHost.h"
+#include "platform/engine/WindowPlacement.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/PackageError.h"
@@ -152,7 +153,9 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds,
     [[maybe_unused]] LeakCheckOff displayLibraries;
     std::unique_ptr<Platform::WindowHost> window;
     try {
-        window = std::make_unique<Platform::WindowHost>();
+        Platform::WindowHost::Options windowOptions;
+        windowOptions.placementFile = options.dataDir / Platform::WindowPlacement::kFileName;
+        window = std::make_unique<Platform::WindowHost>(windowOptions);
     } catch (const Platform::HostError& e) {
         std::cerr
             << "mewvale: " << e.what() << "\n"
