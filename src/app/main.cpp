@@ -31,9 +31,11 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SoftwareRenderer.h"
 #include "platform/engine/WindowHost.h"
+#include "platform/engine/WindowPlacement.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/PackageError.h"
+#include "sdk/imp/SdkDefaultProxy.h"
 #include "shell/Player.h"
 
 namespace {
@@ -151,7 +153,9 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds,
     [[maybe_unused]] LeakCheckOff displayLibraries;
     std::unique_ptr<Platform::WindowHost> window;
     try {
-        window = std::make_unique<Platform::WindowHost>();
+        Platform::WindowHost::Options windowOptions;
+        windowOptions.placementFile = options.dataDir / Platform::WindowPlacement::kFileName;
+        window = std::make_unique<Platform::WindowHost>(windowOptions);
     } catch (const Platform::HostError& e) {
         std::cerr
             << "mewvale: " << e.what() << "\n"
@@ -205,6 +209,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--gallery", run.gallery, "show the UI toolkit's gallery");
     cli.add_option("--script", script, "play a scenario script (headless), then quit");
     cli.add_option("--shots", shots, "folder of the script's screenshots");
+    bool testMode = false;
+    bool verbose = false;
+    cli.add_flag("--test-mode", testMode,
+                 "for testers: the test tools, the language strip and debug log lines");
+    cli.add_flag("--verbose", verbose,
+                 "information lines in the log, not only warnings and errors");
     CLI11_PARSE(cli, argc, argv);
     if (!script.empty()) run.script = std::filesystem::path(script);
     run.shots = shots;
@@ -212,6 +222,12 @@ int main(int argc, char** argv) {
         std::cerr << "mewvale: --script runs headless only; add --headless\n";
         return 1;
     }
+
+    // A player's terminal shows only what needs attention.
+    Platform::Log::SetQuiet(!verbose);
+    if (!verbose)
+        std::cerr << "mewvale: the log shows warnings and errors only; --verbose shows more\n";
+    Sdk::imp::SdkDefaultProxy::SetLaunchLogSwitch(testMode);
 
     try {
         Master::World::Options options;

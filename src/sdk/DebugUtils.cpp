@@ -6,9 +6,10 @@
 namespace Sdk {
 
 namespace {
-// Asking does not create the facade: a facade not made yet has its switch off.
+// Asking does not create the facade: a facade not made yet has its switch off. A log asked
+// for everything (--verbose) takes the lines whatever the switch says.
 bool NeedLog() {
-    return SdkMgr::HasInstance() && SdkMgr::Instance().NeedLog();
+    return !Platform::Log::IsQuiet() || (SdkMgr::HasInstance() && SdkMgr::Instance().NeedLog());
 }
 }  // namespace
 

@@ -4,7 +4,8 @@
 
 namespace Sdk {
 
-// The SDK layer's log gate: lines are written only while the SDK's log switch is on.
+// The SDK layer's log gate: lines are written only while the SDK's log switch is on or the
+// log shows information lines.
 class DebugUtils {
   public:
     static void Log(std::string_view message);

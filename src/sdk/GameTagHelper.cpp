@@ -8,6 +8,7 @@
 #include "framework/Util.h"
 #include "framework/World.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/prefs/PrefsStore.h"
 #include "sdk/AdPointId.h"
 #include "sdk/AdPresenter.h"
@@ -67,9 +68,11 @@ void GameTagHelper::CheckInit() {
     Facade().OnGameInit();
 
     const bool needLog = Facade().NeedLog();
-    Master::Util::IsLog = needLog;
+    // Debug lines are also made when the log is asked for everything (--verbose).
+    const bool debugLines = needLog || !Platform::Log::IsQuiet();
+    Master::Util::IsLog = debugLines;
     Master::Util::IsTestMode = needLog;
-    currency::Currency::IsLog = needLog;
+    currency::Currency::IsLog = debugLines;
 
     StartCrashReporter();
     SyncSDKGameData(false);

@@ -44,6 +44,8 @@ TEST_F(AchievementScenarioTest, TheGuideLeadsToAClaimedAchievementThatOutlastsAR
         incomeBound = Player::cat().GetAutoGold(3).ToString();
     });
     ASSERT_GT(CompareGold(reward, "0"), 0) << reward;
+    // The guide's steps are read from the log's debug lines.
+    launchArgs_ = {"--verbose"};
     auto run = Launch(
         "wait 5\n"
         "dump\n"

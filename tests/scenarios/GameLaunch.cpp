@@ -27,6 +27,24 @@ std::string ReadAll(const std::filesystem::path& file) {
 // A run is seconds long; a hung child is ended so the suite does not hang with it.
 constexpr auto kHangGuard = std::chrono::minutes(4);
 
+// This process's environment with the changes applied.
+std::vector<std::string> ChildEnvironment(
+    const std::vector<std::pair<std::string, std::optional<std::string>>>& changes) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        bool changed = false;
+        for (const auto& change : changes)
+            changed = changed || change.first == name;
+        if (!changed) env.push_back(std::move(entry));
+    }
+    for (const auto& [name, value] : changes) {
+        if (value) env.push_back(name + "=" + *value);
+    }
+    return env;
+}
+
 }  // namespace
 
 GameLaunch::Result GameLaunch::Run(const Options& options) {
@@ -34,23 +52,26 @@ GameLaunch::Result GameLaunch::Run(const Options& options) {
     const std::filesystem::path outFile = options.workDir / "stdout.txt";
     const std::filesystem::path errFile = options.workDir / "stderr.txt";
 
-    std::vector<std::string> args = {MEWVALE_GAME_BINARY,
-                                     "--headless",
-                                     "--data-dir",
-                                     options.dataDir.string(),
-                                     "--seed",
-                                     std::to_string(options.seed),
-                                     "--clock",
-                                     std::to_string(options.clock)};
+    std::vector<std::string> args = {MEWVALE_GAME_BINARY, "--seed", std::to_string(options.seed)};
+    if (options.headless)
+        args.insert(args.end(), {"--headless", "--clock", std::to_string(options.clock)});
+    if (!options.dataDir.empty()) args.insert(args.end(), {"--data-dir", options.dataDir.string()});
     if (options.script.empty()) {
         args.insert(args.end(), {"--seconds", std::to_string(options.seconds)});
     } else {
         args.insert(args.end(), {"--script", options.script.string()});
     }
+    args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+
+    std::vector<std::string> env = ChildEnvironment(options.environment);
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -61,7 +82,7 @@ GameLaunch::Result GameLaunch::Run(const Options& options) {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     Result result;
-    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         result.err = "cannot start " + args[0] + ": " + std::to_string(spawned);

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Mewvale::Scenarios {
@@ -12,6 +14,7 @@ namespace Mewvale::Scenarios {
 class GameLaunch {
   public:
     struct Options {
+        // Empty: no --data-dir, the game's default folder.
         std::filesystem::path dataDir;
         // The script to play; empty: a plain headless run of `seconds`.
         std::filesystem::path script;
@@ -20,6 +23,12 @@ class GameLaunch {
         uint64_t seed = 1;
         // Where the child's output goes (stdout.txt, stderr.txt).
         std::filesystem::path workDir;
+        // False: the game in its window (needs a display), without --clock.
+        bool headless = true;
+        // Launch options after the others ("--test-mode", "--verbose").
+        std::vector<std::string> extraArgs;
+        // Environment changes of the child: a value sets the variable, nothing removes it.
+        std::vector<std::pair<std::string, std::optional<std::string>>> environment;
     };
 
     struct Result {

@@ -49,6 +49,7 @@ GameLaunch::Result ScenarioTest::Launch(const std::string& script, int64_t clock
     options.clock = clock;
     options.seed = seed;
     options.workDir = workDir_ / ("launch" + std::to_string(launches_));
+    options.extraArgs = launchArgs_;
     auto result = GameLaunch::Run(options);
     EXPECT_EQ(result.strayOutput, "") << "stdout carries only dump lines";
     return result;
@@ -61,6 +62,7 @@ GameLaunch::Result ScenarioTest::LaunchPlain(double seconds, int64_t clock) {
     options.clock = clock;
     options.seconds = seconds;
     options.workDir = workDir_ / ("launch" + std::to_string(launches_));
+    options.extraArgs = launchArgs_;
     auto result = GameLaunch::Run(options);
     EXPECT_EQ(result.out, "") << "a run without a script prints nothing on stdout";
     return result;

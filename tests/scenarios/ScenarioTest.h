@@ -59,6 +59,8 @@ class ScenarioTest : public ::testing::Test {
 
     std::filesystem::path dataDir_;
     std::filesystem::path workDir_;
+    // Launch options every Launch passes ("--test-mode" for a tester's game).
+    std::vector<std::string> launchArgs_;
 
   private:
     std::filesystem::path root_;

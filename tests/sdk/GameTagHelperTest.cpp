@@ -8,6 +8,7 @@
 #include "framework/SPlayer.h"
 #include "framework/Util.h"
 #include "framework/World.h"
+#include "platform/engine/Log.h"
 #include "platform/prefs/PrefsStore.h"
 #include "sdk/AdPointId.h"
 #include "sdk/AdPresenter.h"
@@ -58,17 +59,27 @@ TEST_F(GameTagHelperTest, AuditModeFollowsTheSwitchForNewUsers) {
     EXPECT_FALSE(tags().isAuditModeOpen());
 }
 
-TEST_F(GameTagHelperTest, LogSwitchesFollowTheSdk) {
-    sdk_->logSwitch = false;
-    StartGame();
-    EXPECT_FALSE(Master::Util::IsLog);
-    EXPECT_FALSE(Master::Util::IsTestMode);
-    EXPECT_FALSE(currency::Currency::IsLog);
-    RestartWithFake();
-    StartGame();
-    EXPECT_TRUE(Master::Util::IsLog);
-    EXPECT_TRUE(Master::Util::IsTestMode);
-    EXPECT_TRUE(currency::Currency::IsLog);
+// Test mode follows the SDK's log switch; debug lines follow it too, and are also made when
+// the log shows information lines (--verbose).
+TEST_F(GameTagHelperTest, LogSwitchesFollowTheSdkAndTheLogLevel) {
+    struct Case {
+        bool logSwitch;
+        bool verbose;
+        bool debugLines;
+    };
+    const Case cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("switch ") + (c.logSwitch ? "on" : "off") +
+                     (c.verbose ? ", verbose" : ""));
+        RestartWithFake();
+        sdk_->logSwitch = c.logSwitch;
+        Platform::Log::SetQuiet(!c.verbose);
+        StartGame();
+        Platform::Log::SetQuiet(true);
+        EXPECT_EQ(Master::Util::IsLog, c.debugLines);
+        EXPECT_EQ(Master::Util::IsTestMode, c.logSwitch);
+        EXPECT_EQ(currency::Currency::IsLog, c.debugLines);
+    }
 }
 
 TEST_F(GameTagHelperTest, StartsOnceAndListensToTheRemoteGroups) {

@@ -61,7 +61,7 @@ TEST_F(SdkDefaultProxyTest, NetworkTimeIsTheWallClockInMilliseconds) {
 }
 
 TEST_F(SdkDefaultProxyTest, DeviceFacts) {
-    EXPECT_TRUE(stub_.GetLogSwitch());
+    EXPECT_FALSE(stub_.GetLogSwitch());  // without --test-mode
     EXPECT_FALSE(stub_.IsUpdateUser());
     EXPECT_EQ(stub_.GetCrashReportId(), "");
     EXPECT_EQ(stub_.GetSysLanguageCode(), "en");

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/Util.h"
 #include "platform/engine/Log.h"
 #include "sdk/FakeSdk.h"
 #include "sdk/QuickUtils.h"
 #include "sdk/SdkMgr.h"
 #include "sdk/SdkTimeMgr.h"
 #include "sdk/imp/SdkDefaultProxy.h"
+#include "shell/Player.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -39,11 +41,32 @@ TEST_F(SdkMgrTest, OffAndroidTheDesktopStubAnswers) {
     auto& sdk = SdkMgr::Instance();
     EXPECT_FALSE(sdk.NeedLog());
     sdk.OnGameInit();
-    EXPECT_TRUE(sdk.NeedLog());  // the stub's log switch
+    EXPECT_FALSE(sdk.NeedLog());  // a player's game: no --test-mode
     EXPECT_EQ(sdk.GetAB<int>("fun_game", "box_full", 2), 2);
     EXPECT_EQ(sdk.GetAB<int>("fun_shiwu", "lucky_gift_state", 0), 1);
     EXPECT_EQ(sdk.GetAB<int>("fun_shiwu", "lucky_gift_open", -1), 3);
     EXPECT_EQ(sdk.GetAppName(), "Mewvale");
+}
+
+// The desktop stub's log switch is the launch option --test-mode, and the game's test mode and
+// debug logging follow it.
+TEST_F(SdkMgrTest, TheTestModeLaunchOptionIsTheLogSwitchOfTheGame) {
+    struct LaunchSwitch {
+        explicit LaunchSwitch(bool on) { Sdk::imp::SdkDefaultProxy::SetLaunchLogSwitch(on); }
+        ~LaunchSwitch() { Sdk::imp::SdkDefaultProxy::SetLaunchLogSwitch(false); }
+    };
+    for (bool testMode : {false, true, false}) {
+        SCOPED_TRACE(testMode ? "--test-mode" : "a player's game");
+        LaunchSwitch option(testMode);
+        Restart();
+        Player::instance().CheckInit();
+        EXPECT_EQ(SdkMgr::Instance().NeedLog(), testMode);
+        EXPECT_EQ(Master::Util::IsTestMode, testMode);
+        EXPECT_EQ(Master::Util::IsLog, testMode);
+    }
+    // A stub answers the switch it is made with; create() takes the launch option's.
+    EXPECT_TRUE(Sdk::imp::SdkDefaultProxy(true).GetLogSwitch());
+    EXPECT_FALSE(Sdk::imp::SdkDefaultProxy::create()->GetLogSwitch());
 }
 
 TEST_F(SdkMgrTest, UseBeforeStartUpIsAClearError) {

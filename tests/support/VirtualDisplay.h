@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +43,24 @@ class VirtualDisplay {
                 xvfb = std::string(dir) + "/Xvfb";
         }
         if (xvfb.empty()) return "Xvfb is not installed (scripts/setup-deps.sh installs it)";
+        // Servers that look for a free display number at the same moment can take each
+        // other's: the tests running in parallel start theirs one at a time.
+        int lock = open("/tmp/mewvale-xvfb.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+        if (lock >= 0) flock(lock, LOCK_EX);
+        std::string why = StartServer(xvfb);
+        if (lock >= 0) close(lock);
+        return why;
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (started_) unsetenv("DISPLAY");
+    }
+
+  private:
+    std::string StartServer(const std::string& xvfb) {
         int fds[2];
         if (pipe(fds) != 0) return "no pipe for Xvfb";
         pid_ = fork();
@@ -49,8 +69,10 @@ class VirtualDisplay {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             close(fds[0]);
             std::string fd = std::to_string(fds[1]);
+            // -noreset: a test that closes its window and opens another must not find the
+            // server resetting in between (it resets when its last client leaves).
             execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x1024x24",
-                  "-nolisten", "tcp", static_cast<char*>(nullptr));
+                  "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -65,15 +87,7 @@ class VirtualDisplay {
         started_ = true;
         return {};
     }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (started_) unsetenv("DISPLAY");
-    }
 
-  private:
     pid_t pid_ = -1;
     bool started_ = false;
 };

@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <string>
+
+#include "platform/engine/Log.h"
 
 namespace Platform {
 namespace {
@@ -31,9 +36,36 @@ const MixerClip* Own(const AudioClip& clip, const std::shared_ptr<bool>& alive) 
     auto* mixer = dynamic_cast<const MixerClip*>(&clip);
     return mixer && mixer->device_.lock() == alive ? mixer : nullptr;
 }
+
+// ALSA's own complaints (no sound card, no such device) go to the game's log as information
+// lines instead of straight to the terminal.
+void AlsaToLog(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    std::string message = std::string("ALSA: ") + text;
+    if (err != 0) message += std::string(" (") + std::to_string(err) + ")";
+    if (function != nullptr)
+        message +=
+            std::string(" in ") + function + " " + (file ? file : "") + ":" + std::to_string(line);
+    Log::Info(message);
+}
+
+// SDL brings libasound on Linux; the handler is set through the loaded library, so nothing
+// more is linked and a system without it simply keeps its default.
+void RouteAlsaMessages() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* symbol = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler");
+    if (symbol == nullptr) return;
+    reinterpret_cast<SetHandler>(symbol)(&AlsaToLog);
+}
 }  // namespace
 
 MixerAudioDevice::MixerAudioDevice() : alive_(std::make_shared<bool>(true)) {
+    RouteAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw AudioError(std::string("no audio output: ") + SDL_GetError());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

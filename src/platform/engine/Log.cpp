@@ -9,7 +9,7 @@ namespace Platform {
 namespace {
 std::mutex g_mutex;
 Log::Sink g_sink;
-bool g_quiet = false;
+bool g_quiet = true;
 
 spdlog::logger& Logger() {
     static std::shared_ptr<spdlog::logger> logger = [] {
@@ -59,6 +59,11 @@ Log::Sink Log::SetSink(Sink sink) {
 void Log::SetQuiet(bool quiet) {
     std::lock_guard lock(g_mutex);
     g_quiet = quiet;
+}
+
+bool Log::IsQuiet() {
+    std::lock_guard lock(g_mutex);
+    return g_quiet;
 }
 
 }  // namespace Platform

@@ -19,8 +19,10 @@ class Log {
 
     // Replaces the output; an empty sink restores the platform's log. Returns the old sink.
     static Sink SetSink(Sink sink);
-    // Drops information lines from the platform's log (not from a diverting sink).
+    // Drops information lines from the platform's log (not from a diverting sink). Quiet
+    // unless asked otherwise (--verbose): a player's log holds warnings and errors.
     static void SetQuiet(bool quiet);
+    static bool IsQuiet();
 };
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/engine/EngineClock.h"
 #include "platform/engine/FrameLoop.h"
@@ -14,6 +15,8 @@
 namespace Platform {
 namespace {
 constexpr Vec2 kDesign{720.0f, 1280.0f};
+constexpr int kMinWidth = 180;
+constexpr int kMinHeight = 320;
 
 // A 9:16 window of most of the display's usable height.
 void FitToDisplay(int& w, int& h) {
@@ -29,6 +32,17 @@ void FitToDisplay(int& w, int& h) {
         w = usable.w * 9 / 10;
         h = w * 16 / 9;
     }
+}
+
+std::vector<WindowPlacement::Rect> UsableDisplayAreas() {
+    std::vector<WindowPlacement::Rect> areas;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+            areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
 }
 }  // namespace
 
@@ -53,18 +67,33 @@ WindowHost::WindowHost(const Options& options) {
             "WAYLAND_DISPLAY are not set)");
     }
 
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
     int w = options.width;
     int h = options.height;
     if (w <= 0 || h <= 0) FitToDisplay(w, h);
-    window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    placementFile_ = options.placementFile;
+    std::optional<WindowPlacement> remembered;
+    if (!placementFile_.empty()) remembered = WindowPlacement::Read(placementFile_);
+    if (remembered) {
+        // The displays may have changed since: the window comes back on one of them.
+        *remembered = remembered->FitTo(UsableDisplayAreas(), kMinWidth, kMinHeight);
+        x = remembered->rect.x;
+        y = remembered->rect.y;
+        w = remembered->rect.w;
+        h = remembered->rect.h;
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw HostError("cannot open the game window: " + error);
     }
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+    if (remembered) placement_ = *remembered;
+    TrackPlacement();
+    if (remembered && remembered->maximized) SDL_MaximizeWindow(window_);
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, flags);
     // No GPU (remote desktops, virtual displays): SDL's software renderer still works.
@@ -100,9 +129,22 @@ void WindowHost::UpdateGeometry() {
     translator_.SetGeometry(ww, wh, letterbox_, ow, oh);
 }
 
+void WindowHost::TrackPlacement() {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    placement_.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    WindowPlacement::Rect& r = placement_.rect;
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.w, &r.h);
+}
+
 void WindowHost::Quit() {
     if (quit_) return;
     quit_ = true;
+    if (!placementFile_.empty()) {
+        TrackPlacement();
+        placement_.Write(placementFile_);
+    }
     if (save_) save_();
 }
 
@@ -115,6 +157,11 @@ void WindowHost::RequestQuit() {
 void WindowHost::HandleEvents(FrameLoop& loop) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                                          e.window.event == SDL_WINDOWEVENT_RESTORED))
+            TrackPlacement();
         auto result = translator_.Translate(e);
         if (result.input && sink_) sink_->OnInput(*result.input);
         switch (result.lifecycle) {

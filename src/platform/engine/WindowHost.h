@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "platform/engine/Letterbox.h"
 #include "platform/engine/RenderTypes.h"
 #include "platform/engine/SdlEventTranslator.h"
+#include "platform/engine/WindowPlacement.h"
 
 struct SDL_Window;
 
@@ -35,6 +37,10 @@ class WindowHost {
         int width = 0;
         int height = 0;
         bool vsync = true;
+        // Set: the window opens where this file says it was last (fitted to the displays of
+        // now), and the file is written when the app quits. The size above is then only the
+        // first launch's.
+        std::filesystem::path placementFile;
     };
 
     // Throws HostError with SDL's reason when there is no display or no window can be made.
@@ -46,6 +52,7 @@ class WindowHost {
 
     Renderer& renderer();
     SdlRenderer& sdlRenderer() { return *renderer_; }
+    SDL_Window* sdlWindow() const { return window_; }
     const Letterbox& letterbox() const { return letterbox_; }
 
     // Not owned; the owner clears it (nullptr) before the sink goes away.
@@ -69,6 +76,9 @@ class WindowHost {
     void UpdateGeometry();
     void HandleEvents(FrameLoop& loop);
     void Quit();
+    // Takes the window's size and place while it is neither maximised, minimised nor full
+    // screen: the placement to keep.
+    void TrackPlacement();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
@@ -79,6 +89,8 @@ class WindowHost {
     std::function<void()> save_;
     Color clear_{0, 0, 0, 255};
     bool quit_ = false;
+    std::filesystem::path placementFile_;
+    WindowPlacement placement_;
 };
 
 }  // namespace Platform

@@ -11,11 +11,25 @@ namespace {
 void RunIfGiven(const interf::ISdk::Callback& callback) {
     if (callback) callback();
 }
+
+bool g_launchLogSwitch = false;
 }  // namespace
+
+void SdkDefaultProxy::SetLaunchLogSwitch(bool on) {
+    g_launchLogSwitch = on;
+}
+
+bool SdkDefaultProxy::LaunchLogSwitch() {
+    return g_launchLogSwitch;
+}
 
 std::unique_ptr<SdkDefaultProxy> SdkDefaultProxy::create() {
     return std::make_unique<SdkDefaultProxy>();
 }
+
+SdkDefaultProxy::SdkDefaultProxy() : SdkDefaultProxy(g_launchLogSwitch) {}
+
+SdkDefaultProxy::SdkDefaultProxy(bool logSwitch) : _logSwitch(logSwitch) {}
 
 void SdkDefaultProxy::LoadAd(int) {}
 
@@ -71,7 +85,7 @@ int SdkDefaultProxy::GetFullAdTimes() {
     return 0;
 }
 bool SdkDefaultProxy::GetLogSwitch() {
-    return true;
+    return _logSwitch;
 }
 std::string SdkDefaultProxy::GetCrashReportId() {
     return {};

@@ -9,13 +9,23 @@ namespace Sdk::imp {
 
 // The SDK off-device: every operation is answered locally and at once. Adverts count as shown
 // and run their callbacks immediately, remote values are a fixed record, network time is the
-// machine's clock and debug logging is on. These answers are how the game behaves on desktop.
+// machine's clock. These answers are how the game behaves on desktop. The debug-log switch,
+// which also turns on test mode, is the launch option --test-mode: testers ask for it, a
+// player's game runs without.
 class SdkDefaultProxy : public interf::ISdk {
   public:
     static constexpr const char* kAppName = "Mewvale";
     static constexpr const char* kSupportEmail = "support@mewvale.example";
 
+    // The launch option --test-mode, answered as the log switch by the stubs made after it is
+    // set; off unless the app was started with it. Process-wide, like every launch option.
+    static void SetLaunchLogSwitch(bool on);
+    static bool LaunchLogSwitch();
+
+    // A stub whose log switch is the launch option.
     static std::unique_ptr<SdkDefaultProxy> create();
+    SdkDefaultProxy();
+    explicit SdkDefaultProxy(bool logSwitch);
 
     void LoadAd(int position) override;
     bool ShowOpenAd(int position, const SdkStaticsBean* bean, Callback callback) override;
@@ -70,6 +80,7 @@ class SdkDefaultProxy : public interf::ISdk {
 
   private:
     ABTestContent _abTestContent;
+    bool _logSwitch;
 };
 
 }  // namespace Sdk::imp

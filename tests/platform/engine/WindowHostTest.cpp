@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/engine/SdlRenderer.h"
 #include "platform/engine/VirtualClock.h"
 #include "platform/engine/WindowHost.h"
+#include "platform/engine/WindowPlacement.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -127,6 +130,63 @@ TEST(WindowHostTest, RealWindowDrawsTakesInputPausesAndQuits) {
         EXPECT_EQ(recorder.events.back().kind, InputEvent::Kind::Quit);
         host.SetInputSink(nullptr);
     }
+}
+
+// The window opens where it was when the app last quit, fitted to the screen of now (Xvfb's
+// 1024 x 1024, no window manager).
+TEST(WindowHostTest, TheWindowOpensWhereItWasLastClosed) {
+    VirtualDisplay display;
+    if (auto why = display.Start(); !why.empty()) GTEST_SKIP() << why;
+    std::random_device rd;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("mewvale-window-" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / Platform::WindowPlacement::kFileName;
+    using Rect = Platform::WindowPlacement::Rect;
+
+    Platform::VirtualClock clock(1.0e9);
+    Platform::FrameLoop loop(clock);
+    ScopedLeakCheckOff quietLibraries;
+    auto open = [&] {
+        Platform::WindowHost::Options options;
+        options.width = 360;
+        options.height = 640;
+        options.vsync = false;
+        options.placementFile = file;
+        return std::make_unique<Platform::WindowHost>(options);
+    };
+    auto placeOf = [](Platform::WindowHost& host) {
+        SDL_Window* window = host.sdlWindow();
+        Rect r;
+        SDL_GetWindowPosition(window, &r.x, &r.y);
+        SDL_GetWindowSize(window, &r.w, &r.h);
+        return r;
+    };
+    {
+        auto host = open();
+        EXPECT_EQ(placeOf(*host).w, 360);  // the first launch's size
+        SDL_Window* window = host->sdlWindow();
+        SDL_SetWindowSize(window, 300, 500);
+        SDL_SetWindowPosition(window, 70, 90);
+        ASSERT_TRUE(host->Step(loop));
+        host->RequestQuit();
+        host->Run(loop);
+    }
+    auto kept = Platform::WindowPlacement::Read(file);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->rect, (Rect{70, 90, 300, 500}));
+    {
+        auto host = open();
+        EXPECT_EQ(placeOf(*host), (Rect{70, 90, 300, 500}));
+    }
+    // Kept on a larger screen, off this one: back on it, no larger than it.
+    ASSERT_TRUE((Platform::WindowPlacement{{3000, -2000, 2000, 3000}, false}.Write(file)));
+    {
+        auto host = open();
+        EXPECT_EQ(placeOf(*host), (Rect{0, 0, 1024, 1024}));
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
