@@ -473,7 +473,7 @@ UI_TEXTS = {
                    "Ketuk di sini agar kucing gratismu datang lebih cepat!"],
     "guide_1004": ["Tap here to buy a new cat!", "Touche ici pour acheter un nouveau chat\u00a0!",
                    "Tippe hier, um eine neue Katze zu kaufen!", "¡Toca aquí para comprar un gato nuevo!",
-                   "Toque aqui para comprar um gato novo!", "タップして新しい猫を買おう！",
+                   "Toque aqui para comprar um gato novo!", "ここをタップして新しい猫を買おう！",
                    "Ketik di sini untuk membeli kucing baharu!", "Ketuk di sini untuk membeli kucing baru!"],
     "guide_1005": ["Take a look at your trophies!", "Jette un œil à tes succès\u00a0!", "Sieh dir deine Erfolge an!",
                    "¡Echa un vistazo a tus logros!", "Dê uma olhada nas suas conquistas!", "実績をチェックしよう！",
