@@ -222,4 +222,37 @@ TEST(GameScreenRenderTest, DialogsWithoutAmountsShowNoEmptyText) {
     }
 }
 
+// In every language a trophy's title, on one line or two, keeps well clear of its stars.
+TEST(GameScreenRenderTest, TrophyTitlesStayClearOfTheirStarsInEveryLanguage) {
+    constexpr float kClearance = 16;
+    ScreenStage stage;
+    Shot trophies;
+    for (const auto& shot : Shots())
+        if (shot.file == "dialog_achievements") trophies = shot;
+    ASSERT_FALSE(trophies.file.empty());
+    int twoLineTitles = 0;
+    for (const auto& lang : kLanguages) {
+        GObject& view = stage.Show(trophies, Localizer(lang));
+        GComponent& list = *At(view, "list").asCom();
+        for (int i = 0; i < list.numChildren(); ++i) {
+            GObject& node = *list.GetChildAt(i);
+            GObject& stars = At(node, "lvNode");
+            GObject& title = At(node, "title");
+            if (!Shown(stars)) continue;
+            std::vector<ShownText> texts;
+            CollectShownTexts(title, "", texts);
+            ASSERT_EQ(texts.size(), 1u);
+            twoLineTitles += title.asTextField()->layout().lineCount() == 2 ? 1 : 0;
+            const Platform::Vec2 a = stars.LocalToGlobal({0, 0});
+            const Platform::Vec2 b = stars.LocalToGlobal({stars.width(), stars.height()});
+            const Platform::FRect& t = texts[0].ink;
+            const float dx = std::max({0.0f, a.x - (t.x + t.w), t.x - b.x});
+            const float dy = std::max({0.0f, a.y - (t.y + t.h), t.y - b.y});
+            EXPECT_GE(std::hypot(dx, dy), kClearance) << lang << " '" << texts[0].text << "'";
+        }
+    }
+    // The longer languages do wrap some titles: the case the layout is for.
+    EXPECT_GT(twoLineTitles, 0);
+}
+
 }  // namespace
