@@ -34,7 +34,7 @@ bool In(std::u32string_view set, char32_t cp) {
 }
 
 bool IsSpace(char32_t cp) {
-    return cp == ' ' || cp == '\t' || cp == 0x00A0 || cp == 0x3000 || cp == '\n';
+    return cp == ' ' || cp == '\t' || cp == 0x00A0 || cp == '\n';
 }
 
 }  // namespace
