@@ -119,6 +119,9 @@ void UiHost::OnInput(const Platform::InputEvent& event) {
         case Kind::TextInput:
             stage_->TextInput(event.text);
             break;
+        case Kind::Wheel:
+            stage_->MouseWheel(event.position, event.wheel);
+            break;
         case Kind::Quit:
             break;
     }

@@ -18,8 +18,10 @@
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GLoader.h"
 #include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/LineBreak.h"
 #include "platform/toolkit/TextLayout.h"
 #include "platform/toolkit/UIContext.h"
+#include "platform/toolkit/Utf8Text.h"
 #include "ui/GameScreens.h"
 
 namespace {
@@ -69,12 +71,36 @@ bool Shown(const GObject& object) {
     return true;
 }
 
-bool StartsWithClosingMark(const std::string& line) {
-    static const char* const marks[] = {"!",  "?",  ":",  ";",  ",",  ".",  ")",  "»",  "！", "？",
-                                        "、", "。", "，", "．", "）", "」", "』", "ー", "…"};
-    for (const char* mark : marks)
-        if (line.rfind(mark, 0) == 0) return true;
-    return false;
+// What is wrong with where a wrapped text breaks its lines, or empty: no line opens with a
+// closing mark, a small kana or ー, none ends with an opening mark, and the last line holds
+// more than one character.
+std::string LineBreakProblem(const TextLayout& lines) {
+    auto first = [](const std::string& s) {
+        size_t length = 1;
+        return s.empty() ? char32_t{0} : Utf8Text::Decode(s, 0, length);
+    };
+    auto last = [](const std::string& s) {
+        size_t length = 1;
+        return s.empty() ? char32_t{0}
+                         : Utf8Text::Decode(s, Utf8Text::Previous(s, s.size()), length);
+    };
+    int characters = 0;
+    for (int i = 0; i < lines.lineCount(); ++i) {
+        const std::string line = lines.LineText(i);
+        const std::string at = "line " + std::to_string(i + 1);
+        if (i > 0 && LineBreak::MayNotStartLine(first(line)))
+            return at + " starts with a closing mark";
+        if (i + 1 < lines.lineCount() && LineBreak::MayNotEndLine(last(line)))
+            return at + " ends with an opening mark";
+        if (i + 1 == lines.lineCount()) {
+            for (size_t pos = 0; pos < line.size(); pos = Utf8Text::Next(line, pos)) {
+                size_t length = 1;
+                characters += LineBreak::IsCharacter(Utf8Text::Decode(line, pos, length)) ? 1 : 0;
+            }
+        }
+    }
+    if (lines.lineCount() > 1 && characters == 1) return "the last line holds one character";
+    return {};
 }
 
 // Texts are never drawn smaller than this, whatever the language.
@@ -102,11 +128,7 @@ void CollectShownTexts(GObject& object, const std::string& where, std::vector<Sh
                 std::snprintf(buf, sizeof buf, "needs %.0f x %.0f in %.0f x %.0f", tw, th, w, h);
                 problem = buf;
             }
-            // A wrapped line never starts with the punctuation that closes the one before.
-            const TextLayout& lines = field->layout();
-            for (int i = 1; i < lines.lineCount() && problem.empty(); ++i)
-                if (StartsWithClosingMark(lines.LineText(i)))
-                    problem = "line " + std::to_string(i + 1) + " starts with a closing mark";
+            if (problem.empty()) problem = LineBreakProblem(field->layout());
             const float bw = std::min(w, tw * scale);
             const float bh = std::min(h, th * scale);
             const float x = field->align() == TextAlign::Left     ? 0
@@ -150,7 +172,7 @@ bool Overlap(const Platform::FRect& a, const Platform::FRect& b) {
 }
 
 // In every language and every state the screens show: each text fits its box (wrapped texts
-// within their lines, shrinking ones at a readable size, no line opening with a closing mark),
+// within their lines, shrinking ones at a readable size, lines broken by the line-break rules),
 // no two texts cover each other, and Japanese is drawn with the CJK font.
 TEST(GameScreenRenderTest, EveryTextFitsAndStaysApartInEveryLanguage) {
     ScreenStage stage;
@@ -198,6 +220,39 @@ TEST(GameScreenRenderTest, DialogsWithoutAmountsShowNoEmptyText) {
         CollectBlankTexts(view, shot.file, blank);
         EXPECT_EQ(blank, std::vector<std::string>{});
     }
+}
+
+// In every language a trophy's title, on one line or two, keeps well clear of its stars.
+TEST(GameScreenRenderTest, TrophyTitlesStayClearOfTheirStarsInEveryLanguage) {
+    constexpr float kClearance = 16;
+    ScreenStage stage;
+    Shot trophies;
+    for (const auto& shot : Shots())
+        if (shot.file == "dialog_achievements") trophies = shot;
+    ASSERT_FALSE(trophies.file.empty());
+    int twoLineTitles = 0;
+    for (const auto& lang : kLanguages) {
+        GObject& view = stage.Show(trophies, Localizer(lang));
+        GComponent& list = *At(view, "list").asCom();
+        for (int i = 0; i < list.numChildren(); ++i) {
+            GObject& node = *list.GetChildAt(i);
+            GObject& stars = At(node, "lvNode");
+            GObject& title = At(node, "title");
+            if (!Shown(stars)) continue;
+            std::vector<ShownText> texts;
+            CollectShownTexts(title, "", texts);
+            ASSERT_EQ(texts.size(), 1u);
+            twoLineTitles += title.asTextField()->layout().lineCount() == 2 ? 1 : 0;
+            const Platform::Vec2 a = stars.LocalToGlobal({0, 0});
+            const Platform::Vec2 b = stars.LocalToGlobal({stars.width(), stars.height()});
+            const Platform::FRect& t = texts[0].ink;
+            const float dx = std::max({0.0f, a.x - (t.x + t.w), t.x - b.x});
+            const float dy = std::max({0.0f, a.y - (t.y + t.h), t.y - b.y});
+            EXPECT_GE(std::hypot(dx, dy), kClearance) << lang << " '" << texts[0].text << "'";
+        }
+    }
+    // The longer languages do wrap some titles: the case the layout is for.
+    EXPECT_GT(twoLineTitles, 0);
 }
 
 }  // namespace

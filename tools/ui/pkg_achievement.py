@@ -4,6 +4,7 @@ from uikit import WHITE, BTN9, image, component, ctrl, show, img, graph, text, c
 
 # ================================================================== achievement
 LV_PAGES = ["lv%d" % i for i in range(6)]
+STAR_COUNT, STAR_SIZE, STAR_GAP = 3, 28, 4
 MEDAL_TINTS = {"lv1": "#d08a4a", "lv2": "#c9d2dc", "lv3": "#ffd23f", "lv4": "#7fe0ff",
                "lv5": "#ff7fd1"}
 
@@ -66,30 +67,37 @@ def achievement_package():
              "end": 360, "ease": "cubicInOut"},
             {"time": 0.15, "target": "star", "type": "scale", "duration": 0.3,
              "start": [1.35, 1.35], "end": [1, 1], "ease": "bounceOut"}]}]))
+    # One star a level: every achievement has three.
     stars = []
-    for i in range(1, 6):
-        x = (i - 1) * 32
-        stars.append(img("full%d" % i, "ui://achievement/star_full", x, 0, 30, 30,
+    for i in range(1, STAR_COUNT + 1):
+        x = (i - 1) * (STAR_SIZE + STAR_GAP)
+        stars.append(img("full%d" % i, "ui://achievement/star_full", x, 0, STAR_SIZE, STAR_SIZE,
                          gears=[show("lv", *LV_PAGES[i:])]))
-        stars.append(img("empty%d" % i, "ui://achievement/star_empty", x, 0, 30, 30,
+        stars.append(img("empty%d" % i, "ui://achievement/star_empty", x, 0, STAR_SIZE, STAR_SIZE,
                          gears=[show("lv", *LV_PAGES[:i])]))
-    items.append(component("Stars", 160, 30, stars, opaque=False,
+    stars_width = STAR_COUNT * STAR_SIZE + (STAR_COUNT - 1) * STAR_GAP
+    items.append(component("Stars", stars_width, STAR_SIZE, stars, opaque=False,
                            controllers=[ctrl("lv", LV_PAGES)]))
     gold_kind = show("type", *LV_PAGES)
-    # Titles wrap to a second line in the longer languages.
+    # The medal with its stars below on the left; the title has the band beside it to
+    # itself, room for three lines in the longer languages, so a wrapped title never comes
+    # near the stars; the progress bar runs along the bottom.
+    medal_x, medal_y = 14, 12
     items.append(component("AchieveNode", 580, 170, [
         graph("bg", 0, 0, 580, 170, "#fff6e6", radius=24, relations=["width"]),
-        graph("medalBack", 14, 35, 100, 100, "#f3dcb4", shape="ellipse"),
-        com("medal", "ui://achievement/Medal", 14, 35, gears=[gold_kind]),
-        img("videoIcon", "ui://achievement/ico_video", 34, 55, 60, 60, gears=[show("type", "ad")]),
-        text("title", "", 128, 4, 278, 78, size=22, align="left", auto="none", lineSpacing=0,
+        graph("medalBack", medal_x, medal_y, 100, 100, "#f3dcb4", shape="ellipse"),
+        com("medal", "ui://achievement/Medal", medal_x, medal_y, gears=[gold_kind]),
+        img("videoIcon", "ui://achievement/ico_video", medal_x + 20, medal_y + 20, 60, 60,
+            gears=[show("type", "ad")]),
+        com("lvNode", "ui://achievement/Stars", medal_x + (100 - stars_width) // 2, 126,
+            gears=[gold_kind]),
+        text("title", "", 128, 10, 278, 100, size=22, align="left", auto="none", lineSpacing=0,
              templateVars=True),
-        com("lvNode", "ui://achievement/Stars", 128, 84, gears=[gold_kind]),
         com("progressBar", "ui://achievement/ProgressBar", 128, 120),
         text("progressText", "", 128, 120, 280, 36, size=20, color=WHITE, outline=2,
              single=True),
-        com("claimBtn", "ui://achievement/ClaimBtn", 410, 47, gears=[gold_kind]),
-        com("adClaimBtn", "ui://achievement/AdClaimBtn", 410, 47, gears=[show("type", "ad")]),
+        com("claimBtn", "ui://achievement/ClaimBtn", 410, 37, gears=[gold_kind]),
+        com("adClaimBtn", "ui://achievement/AdClaimBtn", 410, 37, gears=[show("type", "ad")]),
     ], controllers=[ctrl("type", ["ad"] + LV_PAGES, "lv0")]))
     items.append(component("弹窗-成就", 640, 1040, [
         com("node", "ui://main/DialogNode", 0, 40, 640, 1000, title="achieve_title"),

@@ -32,12 +32,15 @@ constexpr int32_t Unknown = 0;
 // One input event for the UI toolkit, in design coordinates (720 x 1280, origin top left).
 // The mouse is touch 0; fingers get the smallest free id from 1 while they are down.
 struct InputEvent {
-    enum class Kind { TouchBegin, TouchMove, TouchEnd, KeyDown, TextInput, Quit };
+    enum class Kind { TouchBegin, TouchMove, TouchEnd, KeyDown, TextInput, Wheel, Quit };
     enum Modifier : uint8_t { Shift = 1, Ctrl = 2, Alt = 4 };
 
     Kind kind = Kind::TouchBegin;
     int touchId = 0;
-    Vec2 position;
+    Vec2 position;  // touches; Wheel: the mouse pointer
+    // Wheel: notches turned (fractions from smooth wheels and touchpads); positive y brings
+    // what lies further down into view, positive x what lies further right.
+    Vec2 wheel;
     int32_t keyCode = Key::Unknown;
     uint8_t modifiers = 0;
     bool repeat = false;  // KeyDown held down

@@ -128,6 +128,29 @@ SdlEventTranslator::Result SdlEventTranslator::Translate(const SDL_Event& e) {
             touch(InputEvent::Kind::TouchEnd, 0,
                   WindowToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // Smooth wheels and touchpads turn by fractions of a notch.
+            float x = e.wheel.preciseX;
+            float y = e.wheel.preciseY;
+            if (x == 0 && y == 0) {
+                x = static_cast<float>(e.wheel.x);
+                y = static_cast<float>(e.wheel.y);
+            }
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                x = -x;
+                y = -y;
+            }
+            if (x == 0 && y == 0) break;
+            InputEvent ev;
+            ev.kind = InputEvent::Kind::Wheel;
+            ev.position = WindowToDesign(static_cast<float>(e.wheel.mouseX),
+                                         static_cast<float>(e.wheel.mouseY));
+            // SDL counts turns away from the user as positive: that scrolls back up.
+            ev.wheel = {x, -y};
+            r.input = ev;
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

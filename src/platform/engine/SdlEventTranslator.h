@@ -12,8 +12,8 @@ union SDL_Event;
 namespace Platform {
 
 // Turns SDL's events into the game's input events in design coordinates and into lifecycle
-// changes. Keeps the state that needs memory: whether the mouse button is down and which
-// small touch id each finger has.
+// changes; the mouse wheel becomes a Wheel event at the pointer. Keeps the state that needs
+// memory: whether the mouse button is down and which small touch id each finger has.
 class SdlEventTranslator {
   public:
     enum class Lifecycle { None, Background, Foreground, Quit, Resized };

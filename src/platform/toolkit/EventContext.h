@@ -32,6 +32,8 @@ enum class EventType {
     ClickItem,
     // A movie clip reached the end of its play settings.
     PlayEnd,
+    // The mouse wheel turned over the object; bubbles up until a scrolling pane takes it.
+    MouseWheel,
     Count
 };
 
@@ -45,9 +47,11 @@ struct EventContext {
     // The object the event started at.
     GObject* initiator = nullptr;
     int touchId = -1;
-    // Stage (design) coordinates of the touch.
+    // Stage (design) coordinates of the touch (of the mouse pointer for MouseWheel).
     Platform::Vec2 position{};
     int key = 0;
+    // MouseWheel: notches turned; positive y brings what lies further down into view.
+    Platform::Vec2 wheel{};
     std::string_view text;
     GObject* data = nullptr;
 

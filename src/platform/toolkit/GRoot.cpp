@@ -173,6 +173,16 @@ void GRoot::EndTouch(Touch& touch, Platform::Vec2 position, bool allowClick) {
     touch.chain.clear();
 }
 
+void GRoot::MouseWheel(Platform::Vec2 position, Platform::Vec2 notches) {
+    GObject* target = HitTest(position);
+    if (target == nullptr) target = this;
+    EventContext context;
+    context.type = EventType::MouseWheel;
+    context.position = position;
+    context.wheel = notches;
+    target->BubbleEvent(context);
+}
+
 void GRoot::SetFocus(GObject* object) {
     GObject* old = focus();
     if (old == object) return;

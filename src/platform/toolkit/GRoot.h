@@ -17,9 +17,9 @@ namespace Toolkit {
 class GGraph;
 
 // The stage: the root of everything shown, at the design size (720 x 1280 unless set).
-// The host feeds it frames, touches (each with its id), keys and text input. A touch goes to
-// the topmost touchable object under it and bubbles up through its parents; its moves and
-// its end go to the same objects (they capture it). A touch that ends on the object it began
+// The host feeds it frames, touches (each with its id), the mouse wheel, keys and text input. A
+// touch goes to the topmost touchable object under it and bubbles up through its parents; its moves
+// and its end go to the same objects (they capture it). A touch that ends on the object it began
 // on, or inside it, without having moved past the drag threshold, is a click.
 // Make it with std::make_shared; the newest live stage is GRoot::instance().
 class GRoot : public GComponent {
@@ -50,6 +50,10 @@ class GRoot : public GComponent {
     void CancelClick(int touchId);
     bool IsTouchActive(int touchId) const;
     int activeTouchCount() const;
+
+    // The mouse wheel turned by `notches` with the pointer at `position`: MouseWheel goes to
+    // the topmost touchable object there and bubbles up to the scrolling pane that takes it.
+    void MouseWheel(Platform::Vec2 position, Platform::Vec2 notches);
 
     // The focused object takes keys; an input text also takes text.
     GObject* focus() const { return focus_.lock().get(); }

@@ -20,6 +20,8 @@ constexpr float kStopSpeed = 30.0f;
 constexpr float kBounceBackTime = 0.3f;
 // Touch samples older than this do not count for the release speed.
 constexpr float kVelocityWindow = 0.1f;
+// A wheel notch glides this long; the next notch goes on from where this one is heading.
+constexpr float kWheelGlideTime = 0.15f;
 
 }  // namespace
 
@@ -33,6 +35,8 @@ ScrollPane::ScrollPane(GComponent& owner, const ScrollData& data)
         EventType::TouchMove, [this](EventContext& c) { OnTouchMove(c); }, this);
     owner_.On(
         EventType::TouchEnd, [this](EventContext& c) { OnTouchEnd(c); }, this);
+    owner_.On(
+        EventType::MouseWheel, [this](EventContext& c) { OnMouseWheel(c); }, this);
 }
 
 ScrollPane::~ScrollPane() {
@@ -193,6 +197,30 @@ void ScrollPane::OnTouchEnd(EventContext& context) {
     } else {
         Settle();
     }
+}
+
+void ScrollPane::OnMouseWheel(EventContext& context) {
+    if (!touchEffect_ || direction_ == ScrollDirection::None || dragging_) return;
+    Platform::Vec2 notches = context.wheel;
+    // A plain wheel turns only vertically; a list that scrolls sideways takes that too.
+    if (!scrollsY() && notches.x == 0) notches = {notches.y, 0};
+    if (!scrollsX()) notches.x = 0;
+    if (!scrollsY()) notches.y = 0;
+    if (notches.x == 0 && notches.y == 0) return;
+    // A notch is the same distance on the screen however the list is scaled.
+    const Platform::Vec2 origin = owner_.GlobalToLocal({0, 0});
+    const Platform::Vec2 right = owner_.GlobalToLocal({kWheelStep, 0});
+    const Platform::Vec2 down = owner_.GlobalToLocal({0, kWheelStep});
+    const float stepX = std::hypot(right.x - origin.x, right.y - origin.y);
+    const float stepY = std::hypot(down.x - origin.x, down.y - origin.y);
+    const Platform::Vec2 from = mode_ == Mode::Tween ? tweenTo_ : pos_;
+    const Platform::Vec2 target = Clamp({from.x + notches.x * stepX, from.y + notches.y * stepY});
+    const Platform::Vec2 now = Clamp(pos_);
+    // At its end, and not gliding, the list leaves the wheel to the one around it.
+    if (target.x == now.x && target.y == now.y && now.x == pos_.x && now.y == pos_.y) return;
+    context.StopPropagation();
+    velocity_ = {};
+    StartTween(target, kWheelGlideTime);
 }
 
 void ScrollPane::StartTween(Platform::Vec2 target, float duration) {

@@ -13,10 +13,14 @@ struct ScrollData;
 
 // Scrolling of a component's children: dragged by touch (past the drag threshold, which
 // cancels the touch's click), carried on by inertia after release, bounced back from the
-// edges, or moved by code (optionally animated). The owner's children are drawn and hit
+// edges, turned by the mouse wheel over it (kWheelStep a notch, glided, clamped at the ends),
+// or moved by code (optionally animated). The owner's children are drawn and hit
 // shifted by the position; the owner clips them.
 class ScrollPane {
   public:
+    // Design pixels a wheel notch scrolls: about three lines of text.
+    static constexpr float kWheelStep = 120;
+
     ScrollPane(GComponent& owner, const ScrollData& data);
     ~ScrollPane();
     ScrollPane(const ScrollPane&) = delete;
@@ -45,7 +49,7 @@ class ScrollPane {
     void SetBounce(bool on) { bounce_ = on; }
     bool inertia() const { return inertia_; }
     void SetInertia(bool on) { inertia_ = on; }
-    // Drag scrolling on or off (code can still scroll).
+    // Drag and wheel scrolling on or off (code can still scroll).
     void SetTouchEffect(bool on) { touchEffect_ = on; }
 
     bool dragging() const { return dragging_; }
@@ -67,6 +71,7 @@ class ScrollPane {
     void OnTouchBegin(EventContext& context);
     void OnTouchMove(EventContext& context);
     void OnTouchEnd(EventContext& context);
+    void OnMouseWheel(EventContext& context);
     Platform::Vec2 Clamp(Platform::Vec2 p) const;
     void MoveTo(Platform::Vec2 p);
     void StartTween(Platform::Vec2 target, float duration);

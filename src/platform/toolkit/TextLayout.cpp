@@ -5,6 +5,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Texture.h"
 #include "platform/toolkit/DrawContext.h"
+#include "platform/toolkit/LineBreak.h"
 #include "platform/toolkit/Utf8Text.h"
 
 namespace Toolkit {
@@ -46,6 +47,57 @@ void TextLayout::AddRun(std::string text, const Platform::TextRasterizer::Style&
     runs_.push_back(std::move(run));
 }
 
+namespace {
+
+// Where a line may end inside a piece: the line keeps [0, end), the next starts at resume.
+struct BreakAt {
+    size_t end;
+    size_t resume;
+};
+
+// The break opportunities in the part of a piece that fits the line (up to byte `fitEnd`),
+// in order. A space breaks before itself unless the next word opens with a closing mark or
+// the word before it ends with an opening one; CJK text breaks between characters the
+// line-break rules allow.
+void FindBreaks(std::string_view piece, size_t fitEnd, std::vector<BreakAt>& out) {
+    out.clear();
+    char32_t prev = 0;
+    for (size_t pos = 0; pos < fitEnd;) {
+        size_t length = 1;
+        const char32_t cp = Utf8Text::Decode(piece, pos, length);
+        if (pos > 0) {
+            if (IsSpace(cp)) {
+                size_t after = pos;
+                while (after < piece.size() && IsSpace(static_cast<unsigned char>(piece[after])))
+                    ++after;
+                size_t nextLength = 1;
+                const char32_t next =
+                    after < piece.size() ? Utf8Text::Decode(piece, after, nextLength) : 0;
+                if (!IsSpace(prev) && !LineBreak::MayNotEndLine(prev) &&
+                    !(next != 0 && LineBreak::MayNotStartLine(next))) {
+                    out.push_back({pos, after});
+                }
+            } else if (LineBreak::MayBreakBetween(prev, cp)) {
+                out.push_back({pos, pos});
+            }
+        }
+        prev = cp;
+        pos += length;
+    }
+}
+
+size_t CountCharacters(std::string_view s) {
+    size_t count = 0;
+    for (size_t pos = 0; pos < s.size();) {
+        size_t length = 1;
+        count += LineBreak::IsCharacter(Utf8Text::Decode(s, pos, length)) ? 1 : 0;
+        pos += length;
+    }
+    return count;
+}
+
+}  // namespace
+
 void TextLayout::Build(const std::vector<Segment>& segments, Platform::TextRasterizer* rasterizer,
                        float wrapWidth, float lineSpacing) {
     Clear();
@@ -54,14 +106,24 @@ void TextLayout::Build(const std::vector<Segment>& segments, Platform::TextRaste
     lines_.push_back({});
     if (rasterizer == nullptr) return;
     float lastLineHeight = 0;
-    for (const Segment& segment : segments) {
+    std::vector<BreakAt> breaks;
+    for (size_t s = 0; s < segments.size(); ++s) {
+        const Segment& segment = segments[s];
         const float lineHeight = rasterizer->LineHeight(segment.style);
-        auto measure = [&](std::string_view s) {
-            return rasterizer->Measure(std::string(s), segment.style).x;
+        auto measure = [&](std::string_view text) {
+            return rasterizer->Measure(std::string(text), segment.style).x;
+        };
+        auto trimmedFront = [](std::string_view text) {
+            while (!text.empty() && IsSpace(static_cast<unsigned char>(text.front())))
+                text.remove_prefix(1);
+            return text;
         };
         std::string_view rest = segment.text;
         while (true) {
             const size_t newline = rest.find('\n');
+            // What follows this piece on its last line: nothing at a line break or at the end.
+            const bool endsParagraph =
+                newline != std::string_view::npos || s + 1 == segments.size();
             std::string_view piece = rest.substr(0, newline);
             while (!piece.empty()) {
                 const float full = measure(piece);
@@ -69,31 +131,36 @@ void TextLayout::Build(const std::vector<Segment>& segments, Platform::TextRaste
                     AddRun(std::string(piece), segment.style, full, lineHeight);
                     break;
                 }
-                // The longest prefix that fits, preferably ending at a break opportunity.
+                // The longest prefix that fits.
                 size_t fitEnd = 0;
-                size_t breakEnd = 0;
-                size_t breakResume = 0;
                 for (size_t pos = 0; pos < piece.size();) {
-                    size_t length = 1;
-                    const char32_t cp = Utf8Text::Decode(piece, pos, length);
-                    const size_t next = pos + length;
-                    if (IsSpace(cp)) {
-                        breakEnd = pos;
-                        breakResume = next;
-                    } else if (Utf8Text::BreaksAnywhere(cp) && pos > 0) {
-                        breakEnd = pos;
-                        breakResume = pos;
-                    }
+                    const size_t next = Utf8Text::Next(piece, pos);
                     if (cursorX_ + measure(piece.substr(0, next)) > wrapWidth) break;
                     fitEnd = next;
-                    if (Utf8Text::BreaksAnywhere(cp)) {
-                        breakEnd = next;
-                        breakResume = next;
-                    }
                     pos = next;
                 }
-                size_t end = breakEnd > 0 ? breakEnd : 0;
-                size_t resume = breakEnd > 0 ? breakResume : 0;
+                // A break may also stand right after the fitting prefix.
+                FindBreaks(piece, std::min(piece.size(), Utf8Text::Next(piece, fitEnd)), breaks);
+                while (!breaks.empty() && breaks.back().end > fitEnd)
+                    breaks.pop_back();
+                size_t end = 0;
+                size_t resume = 0;
+                if (!breaks.empty()) {
+                    size_t chosen = breaks.size() - 1;
+                    // The last line never holds a single character alone: when the rest
+                    // would fit on one line that holds just one, the line before gives it
+                    // its last part.
+                    const std::string_view after =
+                        trimmedFront(piece.substr(breaks[chosen].resume));
+                    if (endsParagraph && chosen > 0 && measure(after) <= wrapWidth &&
+                        CountCharacters(after) <= 1) {
+                        const std::string_view longer =
+                            trimmedFront(piece.substr(breaks[chosen - 1].resume));
+                        if (measure(longer) <= wrapWidth) --chosen;
+                    }
+                    end = breaks[chosen].end;
+                    resume = breaks[chosen].resume;
+                }
                 if (end == 0) {
                     if (cursorX_ > 0) {
                         // Nothing fits behind earlier runs: try again on a fresh line.
@@ -109,10 +176,7 @@ void TextLayout::Build(const std::vector<Segment>& segments, Platform::TextRaste
                     head.remove_suffix(1);
                 }
                 AddRun(std::string(head), segment.style, measure(head), lineHeight);
-                piece.remove_prefix(resume);
-                while (!piece.empty() && IsSpace(static_cast<unsigned char>(piece.front()))) {
-                    piece.remove_prefix(1);
-                }
+                piece = trimmedFront(piece.substr(resume));
                 if (!piece.empty()) NewLine(lineHeight);
             }
             if (newline == std::string_view::npos) break;

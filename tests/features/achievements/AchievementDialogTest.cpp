@@ -89,6 +89,12 @@ class AchievementDialogTest : public Mewvale::Testing::FeatureDialogWorld {
         stage_->TouchEnd(0, {start.x, start.y - distance});
         RunSeconds(1.5);
     }
+    // The mouse wheel turns over the middle of the list.
+    void WheelList(float notches) {
+        Toolkit::GList& list = *dialog_->list();
+        stage_->MouseWheel(list.LocalToGlobal({list.width() / 2, list.height() / 2}), {0, notches});
+        RunSeconds(0.5);
+    }
     Toolkit::GComponent* Banner() const {
         for (const auto& child : stage_->children()) {
             if (child->resourceURL() == GameUi::CommonAnimMgr::UI_URL) return child->asCom();
@@ -268,7 +274,13 @@ TEST_F(AchievementDialogTest, WithoutTheGuideDueTheListStartsAtTheTopAndClosesQu
     EXPECT_FALSE(dialogs().HasDialog<GuideDialog>());
     EXPECT_FLOAT_EQ(dialog_->list()->scrollPane()->posY(), 0);
     DragList(300);
-    EXPECT_GT(dialog_->list()->scrollPane()->posY(), 0);
+    const float dragged = dialog_->list()->scrollPane()->posY();
+    EXPECT_GT(dragged, 0);
+    WheelList(1);
+    EXPECT_FLOAT_EQ(dialog_->list()->scrollPane()->posY(),
+                    dragged + Toolkit::ScrollPane::kWheelStep);
+    WheelList(-100);
+    EXPECT_FLOAT_EQ(dialog_->list()->scrollPane()->posY(), 0);
     dialog_->Close();
     RunSeconds(0.5);
     EXPECT_FALSE(dialogs().hasAnyDialog());
@@ -288,13 +300,15 @@ TEST_F(AchievementDialogTest, TheGuideScrollsToItsEntryAndHoldsTheListUntilItsSt
     ASSERT_EQ(guide->guideId(), GuideDialog::kClaimAchievement);
     const float held = list.scrollPane()->posY();
     DragList(300);
+    WheelList(1);
     EXPECT_FLOAT_EQ(list.scrollPane()->posY(), held);
     Player::gameListener().EmitEvent(GameEventType::OnGuideFinish, {1005});
     DragList(300);
+    WheelList(1);
     EXPECT_FLOAT_EQ(list.scrollPane()->posY(), held);
     Player::gameListener().EmitEvent(GameEventType::OnGuideFinish, {1006});
-    DragList(300);
-    EXPECT_GT(list.scrollPane()->posY(), held);
+    WheelList(-1);
+    EXPECT_LT(list.scrollPane()->posY(), held);
 
     // Closing hands over to the guide's closing message.
     guide->Close();

@@ -95,6 +95,59 @@ TEST_F(SdlEventTranslatorTest, FingersGetTheSmallestFreeTouchId) {
     EXPECT_FALSE(t_.Translate(Finger(SDL_FINGERUP, 555, 0.1f, 0.1f)).input);
 }
 
+// The wheel reports notches at the pointer; turning it toward the user (negative in SDL)
+// brings what lies further down into view.
+TEST_F(SdlEventTranslatorTest, WheelBecomesNotchesAtThePointer) {
+    struct WheelCase {
+        const char* what;
+        int x, y;
+        float preciseX, preciseY;
+        Uint32 direction;
+        Uint32 which;
+        bool expected;
+        Platform::Vec2 notches;
+    };
+    const WheelCase cases[] = {
+        {"toward the user", 0, -1, 0, -1, SDL_MOUSEWHEEL_NORMAL, 0, true, {0, 1}},
+        {"away from the user", 0, 2, 0, 2, SDL_MOUSEWHEEL_NORMAL, 0, true, {0, -2}},
+        {"flipped by the system", 0, -1, 0, -1, SDL_MOUSEWHEEL_FLIPPED, 0, true, {0, -1}},
+        {"a touchpad's fraction",
+         0,
+         0,
+         0.5f,
+         -0.25f,
+         SDL_MOUSEWHEEL_NORMAL,
+         0,
+         true,
+         {0.5f, 0.25f}},
+        {"whole notches only", 1, -3, 0, 0, SDL_MOUSEWHEEL_NORMAL, 0, true, {1, 3}},
+        {"no turn", 0, 0, 0, 0, SDL_MOUSEWHEEL_NORMAL, 0, false, {}},
+        {"a touch's copy", 0, -1, 0, -1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID, false, {}},
+    };
+    for (const WheelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = c.which;
+        e.wheel.x = c.x;
+        e.wheel.y = c.y;
+        e.wheel.preciseX = c.preciseX;
+        e.wheel.preciseY = c.preciseY;
+        e.wheel.direction = c.direction;
+        e.wheel.mouseX = 250;
+        e.wheel.mouseY = 400;
+        auto r = t_.Translate(e);
+        ASSERT_EQ(r.input.has_value(), c.expected);
+        if (!c.expected) continue;
+        EXPECT_EQ(r.input->kind, InputEvent::Kind::Wheel);
+        EXPECT_FLOAT_EQ(r.input->wheel.x, c.notches.x);
+        EXPECT_FLOAT_EQ(r.input->wheel.y, c.notches.y);
+        // The pointer in window units, like the buttons: the middle of the design.
+        EXPECT_NEAR(r.input->position.x, 360.0f, 1e-3);
+        EXPECT_NEAR(r.input->position.y, 640.0f, 1e-3);
+    }
+}
+
 TEST_F(SdlEventTranslatorTest, KeysTextAndLifecycle) {
     struct KeyCase {
         SDL_Keycode sym;

@@ -5,6 +5,7 @@
 
 #include "ToolkitFixture.h"
 #include "platform/toolkit/GButton.h"
+#include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/GList.h"
 #include "platform/toolkit/PackageItem.h"
 #include "platform/toolkit/ScrollPane.h"
@@ -186,6 +187,131 @@ TEST_F(ListTest, VirtualListKeepsOnlyVisibleItemsAndReusesThem) {
     list->SetNumItems(3);
     EXPECT_EQ(list->numChildren(), 3);
     EXPECT_FLOAT_EQ(list->scrollPane()->posY(), 0);
+}
+
+// A notch of the mouse wheel glides the list by kWheelStep; notches turned while it glides
+// add up; the list stops at its ends.
+TEST_F(ListTest, WheelGlidesANotchAtATimeAndStopsAtTheEnds) {
+    auto list = MakeList(ListLayout::SingleColumn);
+    list->SetNumItems(20);  // 1200 high in a 400 view: 800 to scroll
+    root_->Update(0);
+    ScrollPane& pane = *list->scrollPane();
+    int ends = 0;
+    list->On(EventType::ScrollEnd, [&](EventContext&) { ++ends; });
+    const Platform::Vec2 over{150, 300};
+
+    root_->MouseWheel(over, {0, 1});
+    Frames(1);
+    EXPECT_GT(pane.posY(), 0);
+    EXPECT_LT(pane.posY(), ScrollPane::kWheelStep);
+    Frames(30);
+    EXPECT_FLOAT_EQ(pane.posY(), ScrollPane::kWheelStep);
+    EXPECT_EQ(ends, 1);
+
+    root_->MouseWheel(over, {0, 1});
+    Frames(2);
+    root_->MouseWheel(over, {0, 0.5f});
+    Frames(30);
+    EXPECT_FLOAT_EQ(pane.posY(), 2.5f * ScrollPane::kWheelStep);
+
+    float lowest = pane.posY(), highest = pane.posY();
+    auto spin = [&](Platform::Vec2 notches) {
+        root_->MouseWheel(over, notches);
+        for (int i = 0; i < 30; ++i) {
+            Frames(1);
+            lowest = std::min(lowest, pane.posY());
+            highest = std::max(highest, pane.posY());
+        }
+    };
+    spin({0, 20});
+    EXPECT_FLOAT_EQ(pane.posY(), 800);
+    spin({0, -20});
+    EXPECT_FLOAT_EQ(pane.posY(), 0);
+    EXPECT_FLOAT_EQ(lowest, 0);
+    EXPECT_FLOAT_EQ(highest, 800);
+
+    // A list that scrolls sideways takes the plain wheel sideways.
+    auto row = std::make_shared<GList>();
+    row->SetSize(300, 60);
+    row->SetDefaultItem("ui://demo/Item");
+    row->SetLayout(ListLayout::SingleRow);
+    row->SetAutoResizeItem(false);
+    ScrollData sideways;
+    sideways.direction = ScrollDirection::Horizontal;
+    row->SetupScroll(sideways);
+    row->SetNumItems(5);
+    row->SetXY(100, 600);
+    root_->AddChild(row);
+    root_->Update(0);
+    root_->MouseWheel({150, 620}, {0, 1});
+    Frames(30);
+    EXPECT_FLOAT_EQ(row->scrollPane()->posX(), ScrollPane::kWheelStep);
+    EXPECT_FLOAT_EQ(row->scrollPane()->posY(), 0);
+}
+
+// The wheel turns the list under the pointer, not one beside it or covered by something
+// else, nor one held still; a list at its end leaves the wheel to the pane around it.
+TEST_F(ListTest, WheelTurnsOnlyTheListUnderThePointer) {
+    auto left = MakeList(ListLayout::SingleColumn);
+    auto right = MakeList(ListLayout::SingleColumn);
+    right->SetXY(400, 100);
+    left->SetNumItems(20);
+    right->SetNumItems(20);
+    root_->Update(0);
+    auto turn = [&](Platform::Vec2 at, float notches) {
+        root_->MouseWheel(at, {0, notches});
+        Frames(30);
+    };
+
+    turn({550, 300}, 1);
+    EXPECT_FLOAT_EQ(left->scrollPane()->posY(), 0);
+    EXPECT_FLOAT_EQ(right->scrollPane()->posY(), ScrollPane::kWheelStep);
+    turn({50, 50}, 1);  // over nothing
+    EXPECT_FLOAT_EQ(left->scrollPane()->posY(), 0);
+    EXPECT_FLOAT_EQ(right->scrollPane()->posY(), ScrollPane::kWheelStep);
+
+    // Held still (as while the guide points into it).
+    right->scrollPane()->SetTouchEffect(false);
+    turn({550, 300}, 1);
+    EXPECT_FLOAT_EQ(right->scrollPane()->posY(), ScrollPane::kWheelStep);
+    right->scrollPane()->SetTouchEffect(true);
+
+    // A window over the left list takes the wheel.
+    auto cover = std::make_shared<GGraph>();
+    cover->DrawRect(300, 400, 0, {}, {0, 0, 0, 128});
+    cover->SetXY(100, 100);
+    root_->AddChild(cover);
+    turn({150, 300}, 1);
+    EXPECT_FLOAT_EQ(left->scrollPane()->posY(), 0);
+    cover->RemoveFromParent();
+
+    // A list inside a scrolling panel: the list first, the panel once the list is at its end.
+    auto panel = std::make_shared<GComponent>();
+    panel->SetSize(300, 400);
+    panel->SetOpaque(true);
+    ScrollData vertical;
+    vertical.direction = ScrollDirection::Vertical;
+    panel->SetupScroll(vertical);
+    auto filler = std::make_shared<GGraph>();
+    filler->DrawRect(300, 800, 0, {}, {200, 200, 200, 255});
+    filler->SetXY(0, 200);
+    panel->AddChild(filler);
+    left->RemoveFromParent();
+    left->SetXY(0, 0);
+    left->SetSize(300, 200);  // 1000 to scroll
+    panel->AddChild(left);
+    panel->SetXY(100, 100);
+    root_->AddChild(panel);
+    root_->Update(0);
+    turn({150, 150}, 1);
+    EXPECT_FLOAT_EQ(left->scrollPane()->posY(), ScrollPane::kWheelStep);
+    EXPECT_FLOAT_EQ(panel->scrollPane()->posY(), 0);
+    turn({150, 150}, 20);
+    EXPECT_FLOAT_EQ(left->scrollPane()->posY(), 1000);
+    EXPECT_FLOAT_EQ(panel->scrollPane()->posY(), 0);
+    turn({150, 150}, 1);
+    EXPECT_FLOAT_EQ(left->scrollPane()->posY(), 1000);
+    EXPECT_FLOAT_EQ(panel->scrollPane()->posY(), ScrollPane::kWheelStep);
 }
 
 }  // namespace
