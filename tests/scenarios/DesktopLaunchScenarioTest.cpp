@@ -75,6 +75,26 @@ TEST_F(DesktopLaunchScenarioTest, APlayersLogHoldsWarningsAndErrorsUntilAskedFor
     }
 }
 
+// Quitting in the middle of the guide, its target going with the scene, is no error.
+TEST_F(DesktopLaunchScenarioTest, QuittingDuringTheGuideLeavesTheLogQuiet) {
+    NewPlayer();
+    auto run = Launch(
+        "wait 18\n"
+        "drag Main/mergeLayer.item0 Main/mergeLayer.item1\n"
+        "wait 1.5\n"
+        "tap UnlockCatDialog/claimBtn\n"
+        "wait 1.6\n"
+        "tap Main/CdCatBtn\n"
+        "wait 1.6\n"
+        "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << Describe(run);
+    ASSERT_EQ(run.dumps.size(), 1u) << Describe(run);
+    EXPECT_EQ(run.dumps[0]["records"]["Mewvale_GameData"]["guideId"], 1004) << Describe(run);
+    const auto lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_NE(lines[0].find(kQuietLine), std::string::npos) << run.err;
+}
+
 // The RGBA pixels of a PNG, row by row.
 std::vector<uint32_t> Pixels(const fs::path& file, int& w, int& h) {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(file.c_str()),

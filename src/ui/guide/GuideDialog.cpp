@@ -10,6 +10,7 @@
 #include "framework/SDialogManager.h"
 #include "framework/Util.h"
 #include "framework/tw.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GGraph.h"
@@ -451,7 +452,10 @@ void GuideDialog::WaitForTap(Toolkit::GObject& target) {
     target.On(
         Toolkit::EventType::RemovedFromStage,
         [this](Toolkit::EventContext&) {
-            Util::LogErrorLine("GuideDialog target left, guideId=" + StepText(_guideId));
+            // The whole scene ending (the app quits) takes the target with it: no fault.
+            const auto* scenes = Platform::SceneManager::Current();
+            if (scenes == nullptr || !scenes->activeSceneName().empty())
+                Util::LogErrorLine("GuideDialog target left, guideId=" + StepText(_guideId));
             ShowGuide(0);
         },
         this);
