@@ -10,14 +10,8 @@ class AutoMergeBtn final : public BoostBtn {
     static constexpr const char* kUrl = "ui://main/AutoMergeBtn";
     static constexpr int kClickIndex = 4;
 
+    AutoMergeBtn();
     ~AutoMergeBtn() override;
-
-  protected:
-    const char* buffKey() const override;
-    bool IsOpen() const override;
-    int openCatLv() const override;
-    int clickIndex() const override { return kClickIndex; }
-    void OpenDialog() override;
 };
 
 }  // namespace GameUi

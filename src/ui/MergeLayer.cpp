@@ -11,22 +11,18 @@
 #include "framework/ResultCode.h"
 #include "framework/SAudioManager.h"
 #include "framework/Util.h"
-#include "framework/tw.h"
 #include "platform/toolkit/Controller.h"
-#include "platform/toolkit/GLabel.h"
 #include "platform/toolkit/UIObjectFactory.h"
-#include "platform/toolkit/UIPackage.h"
 #include "shell/AudioConfig.h"
 #include "shell/Player.h"
 #include "ui/BoardScene.h"
+#include "ui/FlyText.h"
 #include "ui/NestNode.h"
 
 namespace GameUi {
 
-namespace tw = Master::tw;
 using Master::ResultCodes;
 using Master::Util;
-using Platform::Ease;
 using Platform::Vec2;
 
 namespace {
@@ -292,21 +288,8 @@ bool MergeLayer::DragToRecycle(int from) {
 }
 
 void MergeLayer::ShowFlyText(Vec2 point, const std::string& text) {
-    auto label = std::dynamic_pointer_cast<Toolkit::GLabel>(
-        Toolkit::UIPackage::CreateObjectFromURL(NestNode::kFlyTextUrl));
-    if (!label) return;
-    label->SetPivot(0.5f, 0.5f, true);
-    label->SetTouchable(false);
-    label->SetXY(point.x, point.y);
-    label->SetTitle(text);
-    label->SetScale(0, 0);
-    label->SetAlpha(0);
-    AddChild(label);
-    // The label is a child of the board: its tweens end with it.
-    tw::RunTween(*label, tw::ScaleTo(0.1f, 1.1f));
-    tw::RunTween(*label, tw::AlphaTo(0.1f, 1.0f));
-    tw::RunTween(*label, tw::Sequence(tw::MoveBy(0.3f, 0, -30, Ease::OutSine),
-                                      tw::MoveBy(0.3f, 0, -25), tw::RemoveSelf(0)));
+    if (auto label = FlyText::Create(*this))
+        FlyText::Play(*label, point, text, FlyText::End::Remove);
 }
 
 void MergeLayer::Dispose() {

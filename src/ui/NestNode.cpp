@@ -24,6 +24,7 @@
 #include "shell/Player.h"
 #include "sweepstakes/SwMgr.h"
 #include "ui/BoardScene.h"
+#include "ui/FlyText.h"
 #include "ui/MergeLayer.h"
 
 namespace GameUi {
@@ -370,26 +371,8 @@ void NestNode::HideMergeTips() {
 
 void NestNode::ShowFlyText(Vec2 point, const std::string& text) {
     if (!_mergeLayer) return;
-    if (!_flyText) {
-        _flyText = std::dynamic_pointer_cast<Toolkit::GLabel>(
-            Toolkit::UIPackage::CreateObjectFromURL(kFlyTextUrl));
-        if (!_flyText) return;
-        _flyText->SetPivot(0.5f, 0.5f, true);
-        _flyText->SetTouchable(false);
-        _mergeLayer->AddChild(_flyText);
-    }
-    auto& label = *_flyText;
-    tw::StopAllTween(label);
-    label.SetXY(point.x, point.y);
-    label.SetTitle(text);
-    label.SetScale(0, 0);
-    label.SetAlpha(0);
-    label.SetVisible(true);
-    tw::RunTween(label, tw::ScaleTo(0.1f, 1.1f));
-    tw::RunTween(label, tw::AlphaTo(0.1f, 1.0f));
-    tw::RunTween(label,
-                 tw::Sequence(tw::MoveBy(0.3f, 0, -30, Ease::OutSine), tw::MoveBy(0.3f, 0, -25),
-                              tw::Callback([this] { _flyText->SetVisible(false); })));
+    if (!_flyText) _flyText = FlyText::Create(*_mergeLayer);
+    if (_flyText) FlyText::Play(*_flyText, point, text, FlyText::End::Hide);
 }
 
 void NestNode::ShowIconBreatheEffect() {

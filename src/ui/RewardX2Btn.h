@@ -10,14 +10,8 @@ class RewardX2Btn final : public BoostBtn {
     static constexpr const char* kUrl = "ui://main/RewardX2Btn";
     static constexpr int kClickIndex = 5;
 
+    RewardX2Btn();
     ~RewardX2Btn() override;
-
-  protected:
-    const char* buffKey() const override;
-    bool IsOpen() const override;
-    int openCatLv() const override;
-    int clickIndex() const override { return kClickIndex; }
-    void OpenDialog() override;
 };
 
 }  // namespace GameUi

@@ -20,6 +20,7 @@
 #include "support/LowestRandom.h"
 #include "ui/BoardLevels.h"
 #include "ui/BoardScene.h"
+#include "ui/BoardWorld.h"
 #include "ui/MergeLayer.h"
 #include "ui/NestNode.h"
 
@@ -61,7 +62,7 @@ class FakeBoardScene final : public GameUi::BoardScene {
 
 // A started player, the game's packages and the main scene on a 720 x 1280 stage with its
 // board bound and initialised.
-class BoardTestWorld : public UiTestWorld {
+class BoardTestWorld : public BoardWorld<UiTestWorld> {
   protected:
     void SetUp() override {
         UiTestWorld::SetUp();
@@ -94,23 +95,7 @@ class BoardTestWorld : public UiTestWorld {
         RunFrame(0.016);
     }
 
-    GameUi::NestNode& Node(int id) { return *layer_->GetNestNode(id); }
-    static int Level(int id) {
-        const auto& n = Player::nest().GetNestSaveData(id);
-        return n.type == "cat" ? n.catId : 0;
-    }
-    Platform::Vec2 Centre(const Toolkit::GObject& o) const {
-        return o.LocalToGlobal({o.width() / 2, o.height() / 2});
-    }
-    // Presses the nest, moves the finger to `to` (stage) and lifts it there.
-    void Drag(int from, Platform::Vec2 to) {
-        const Platform::Vec2 start = Centre(Node(from));
-        stage_->TouchBegin(0, start);
-        stage_->TouchMove(0, {(start.x + to.x) / 2, (start.y + to.y) / 2});
-        stage_->TouchMove(0, to);
-        stage_->TouchEnd(0, to);
-    }
-    void DragTo(int from, int to) { Drag(from, Centre(Node(to))); }
+    GameUi::MergeLayer* board() const override { return layer_; }
 
     std::shared_ptr<Toolkit::GComponent> root_;
     GameUi::MergeLayer* layer_ = nullptr;

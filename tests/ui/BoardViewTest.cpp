@@ -4,18 +4,31 @@
 #include <vector>
 
 #include "BoardTestWorld.h"
+#include "economy/BigIntUtil.h"
 #include "economy/GamePresenter.h"
 #include "economy/GuideSteps.h"
 #include "economy/NestPresenter.h"
 #include "framework/tw.h"
 #include "platform/toolkit/Controller.h"
+#include "platform/toolkit/GLabel.h"
 #include "platform/toolkit/GLoader.h"
 
 namespace {
 
 using Mewvale::Testing::BoardTestWorld;
 
-class BoardViewTest : public BoardTestWorld {};
+class BoardViewTest : public BoardTestWorld {
+  protected:
+    // The gold fly texts on the board, in the order they were added.
+    std::vector<Toolkit::GLabel*> FlyTexts() const {
+        std::vector<Toolkit::GLabel*> labels;
+        for (const auto& child : layer_->children()) {
+            if (child->resourceURL() != GameUi::NestNode::kFlyTextUrl) continue;
+            if (auto* label = dynamic_cast<Toolkit::GLabel*>(child.get())) labels.push_back(label);
+        }
+        return labels;
+    }
+};
 
 TEST_F(BoardViewTest, DraggingACatOntoAnEqualCatMergesAndAnimates) {
     Open({3, 3, 0, 0, 0, 0});
@@ -276,6 +289,36 @@ TEST_F(BoardViewTest, ACatPaysItsGoldWhenItsIntervalEnds) {
     RunSeconds(interval * 0.6 + 0.1);
     EXPECT_TRUE(goldBefore + Player::cat().GetAutoGold(5) == Player::reward().gold());
     EXPECT_TRUE(node.isStartReward());
+}
+
+TEST_F(BoardViewTest, GoldFlyTextsRiseAndTheNestKeepsItsLabelWhileTheBoardDropsItsOwn) {
+    Open({5, 0});
+    const float interval = Player::cat().GetCatInfoById(5).autoGoldInterval;
+    ASSERT_GT(interval, 1.0f) << "a fly text ends before the next payout";
+    RunSeconds(interval + 0.1);
+    auto texts = FlyTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    Toolkit::GLabel* nestText = texts[0];
+    EXPECT_EQ(nestText->title(), "+" + BigIntUtil::ToUnitStr(Player::cat().GetAutoGold(5)));
+    EXPECT_TRUE(nestText->visible());
+    const float risingFrom = nestText->y();
+    RunSeconds(0.7);
+    EXPECT_FALSE(nestText->visible());
+    EXPECT_LT(nestText->y(), risingFrom);
+
+    RunSeconds(interval - 0.7);
+    EXPECT_EQ(FlyTexts(), std::vector<Toolkit::GLabel*>{nestText}) << "the nest reuses its label";
+    EXPECT_TRUE(nestText->visible());
+
+    // Selling the cat: a label of the board's own, removed once it has risen.
+    ASSERT_TRUE(layer_->DragToRecycle(0));
+    texts = FlyTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1]->title().rfind('+', 0), 0u) << texts[1]->title();
+    EXPECT_TRUE(texts[1]->visible());
+    RunSeconds(0.7);
+    EXPECT_EQ(FlyTexts(), std::vector<Toolkit::GLabel*>{nestText});
+    EXPECT_FALSE(nestText->visible());
 }
 
 TEST_F(BoardViewTest, RemovingTheBoardEndsItsSubscriptions) {

@@ -17,6 +17,7 @@
 #include "support/LowestRandom.h"
 #include "ui/BigTips.h"
 #include "ui/BoardLevels.h"
+#include "ui/BoardWorld.h"
 #include "ui/MainSceneUi.h"
 #include "ui/MergeLayer.h"
 #include "ui/NestNode.h"
@@ -25,13 +26,15 @@
 namespace Mewvale::Testing {
 
 // The real main scene on a 720 x 1280 stage over a started player and the recording SDK.
-class MainSceneTestWorld : public DialogTestWorld {
+class MainSceneTestWorld : public BoardWorld<DialogTestWorld> {
   protected:
     // Past the last guide step: no guide opens.
     static constexpr int kGuideDone = 1008;
 
     void SetUp() override {
         DialogTestWorld::SetUp();
+        // The board's animations end before the next step.
+        dragSettle_ = 0.6;
         Toolkit::UIPackage::AddPackage("achievement");
         Master::RandomUtil::SetSource(std::make_unique<LowestRandom>());
     }
@@ -87,23 +90,7 @@ class MainSceneTestWorld : public DialogTestWorld {
         return Master::SDialogManager::instance().openDialogNames();
     }
 
-    GameUi::NestNode& Node(int id) { return *scene_->mergeLayer()->GetNestNode(id); }
-    static int Level(int id) {
-        const auto& n = Player::nest().GetNestSaveData(id);
-        return n.type == "cat" ? n.catId : 0;
-    }
-    static Platform::Vec2 Centre(const Toolkit::GObject& o) {
-        return o.LocalToGlobal({o.width() / 2, o.height() / 2});
-    }
-    // Presses the nest's centre, moves the finger to `to` (stage) and lifts it there.
-    void Drag(int from, Platform::Vec2 to) {
-        const Platform::Vec2 start = Centre(Node(from));
-        stage_->TouchBegin(0, start);
-        stage_->TouchMove(0, {(start.x + to.x) / 2, (start.y + to.y) / 2});
-        stage_->TouchMove(0, to);
-        stage_->TouchEnd(0, to);
-        RunSeconds(0.6);
-    }
+    GameUi::MergeLayer* board() const override { return scene_->mergeLayer(); }
 
     std::unique_ptr<GameUi::MainSceneUi> scene_;
 };

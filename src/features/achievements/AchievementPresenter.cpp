@@ -27,18 +27,14 @@ int32_t SavedCdCatLv() {
 }  // namespace
 
 void AchievementPresenter::OnInit() {
-    _option = DataManager::instance().achieveDataOption;
-    _data = _option->data();
+    BindSave(DataManager::instance().achieveDataOption);
     _showList.clear();
     bool added = false;
     for (int32_t id : JsonMeta::achievementConfig().DisplayOrder()) {
         _showList.push_back(id);
-        if (_data->achieveDict.count(id) != 0) continue;
-        SaveData::AchievementDataItem item;
-        item.index = 0;
-        item.state = ACHIEVE_STATE_UNDO;
-        _data->achieveDict.emplace(id, item);
-        _data->achieveDict[id].targetCount = GetTargetCount(id);
+        // Fresh progress starts at the first star, whose target needs the item saved first.
+        if (!AddIfMissing(id)) continue;
+        FindItem(id)->targetCount = GetTargetCount(id);
         added = true;
     }
     if (added) _option->SetDirty();
@@ -48,17 +44,9 @@ void AchievementPresenter::OnAchieveAction(int32_t achieveId) {
     if (achieveId == -1) return;
     SaveData::AchievementDataItem* item = FindItem(achieveId);
     if (item == nullptr) return;
-    item->finishCount += 1;
     // A target of -1 (no star configured) is never reached.
-    if (item->targetCount >= 0 && item->finishCount >= item->targetCount &&
-        item->state == ACHIEVE_STATE_UNDO) {
-        item->state = ACHIEVE_STATE_COMPLETE;
-        if (Master::Util::IsLog) LogDebug("OnAchieveAction 成就完成, achieveId=", achieveId);
-        listener.EmitEvent(EventType::OnAchieveComplete);
-    }
-    if (Master::Util::IsLog) LogDebug("OnAchieveAction, achieveId=", achieveId);
-    _option->SetDirty();
-    listener.EmitEvent(EventType::OnAchieveChanged);
+    const int32_t target = item->targetCount;
+    CountAction(achieveId, *item, target >= 0 ? std::optional(target) : std::nullopt);
 }
 
 std::optional<AchievementInfoBean> AchievementPresenter::GetShowInfoById(int32_t achieveId) const {
@@ -75,11 +63,8 @@ std::optional<AchievementInfoBean> AchievementPresenter::GetShowInfoById(int32_t
     bean.typePage = cfg->type == ACHI_TYPE_1 ? "ad" : "lv" + std::to_string(starLv);
     bean.rewardGold = GetReward(achieveId);
     const int32_t finishCount = item ? item->finishCount : 0;
-    const int32_t shown = bean.state == ACHIEVE_STATE_UNDO ? finishCount : bean.targetCount;
-    bean.progressValue = bean.targetCount > 0 ? static_cast<float>(shown) * 100.0f /
-                                                    static_cast<float>(bean.targetCount)
-                                              : 100.0f;
-    bean.progressStr = std::to_string(shown) + "/" + std::to_string(bean.targetCount);
+    SetProgress(bean, bean.state == ACHIEVE_STATE_UNDO ? finishCount : bean.targetCount,
+                bean.targetCount);
     return bean;
 }
 
@@ -130,27 +115,15 @@ const JsonData::AchievementConfigItem* AchievementPresenter::GetConfig(int32_t a
     return it == dict.end() ? nullptr : &it->second;
 }
 
-const SaveData::AchievementDataItem* AchievementPresenter::GetSaveDataItem(
-    int32_t achieveId) const {
-    return FindItem(achieveId);
-}
-
 int32_t AchievementPresenter::GetSectionIndex(int32_t achieveId) const {
     const SaveData::AchievementDataItem* item = FindItem(achieveId);
     return item ? item->index : 0;
 }
 
-int32_t AchievementPresenter::GetCompleteCount() const {
-    if (_data == nullptr) return 0;
-    return static_cast<int32_t>(std::count_if(
-        _data->achieveDict.begin(), _data->achieveDict.end(),
-        [](const auto& entry) { return entry.second.state == ACHIEVE_STATE_COMPLETE; }));
-}
-
 bool AchievementPresenter::OnClaimReward(int32_t achieveId, const BigInt& rewardGold) {
-    SaveData::AchievementDataItem* item = FindItem(achieveId);
+    SaveData::AchievementDataItem* item = FindClaimable(achieveId);
     const JsonData::AchievementConfigItem* cfg = GetConfig(achieveId);
-    if (item == nullptr || cfg == nullptr || item->state != ACHIEVE_STATE_COMPLETE) return false;
+    if (item == nullptr || cfg == nullptr) return false;
     if (Master::Util::IsLog) LogDebug("click claimBtn, achieveId=", achieveId);
     item->index += 1;
     item->starLv += 1;
@@ -187,12 +160,6 @@ void AchievementPresenter::FinishAllAchieve_Test() {
         item.state = ACHIEVE_STATE_COMPLETE;
     }
     _option->SetDirty();
-}
-
-SaveData::AchievementDataItem* AchievementPresenter::FindItem(int32_t achieveId) const {
-    if (_data == nullptr) return nullptr;
-    auto it = _data->achieveDict.find(achieveId);
-    return it == _data->achieveDict.end() ? nullptr : &it->second;
 }
 
 }  // namespace Presenter

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "economy/BigInt.h"
+#include "features/ClaimPresenter.h"
 #include "features/achievements/AchievementInfoBean.h"
-#include "framework/SDataOption.h"
 #include "framework/SEventDispatch.h"
-#include "framework/SPresenter.h"
 
 namespace SaveData {
 struct AchievementData;
@@ -24,7 +23,8 @@ namespace Presenter {
 
 // The achievements: lifetime counters with three stars each, the collect achievements of
 // single cat levels, and the video achievement that raises the free cat's level.
-class AchievementPresenter : public Master::SPresenter {
+class AchievementPresenter
+    : public ClaimPresenter<SaveData::AchievementData, SaveData::AchievementDataItem> {
   public:
     static constexpr int32_t ACHI_TYPE_1 = 1;  // rewarded videos
     static constexpr int32_t ACHI_TYPE_2 = 2;  // counted actions
@@ -36,9 +36,9 @@ class AchievementPresenter : public Master::SPresenter {
     static constexpr int32_t ACHI_ID_MERGE = 2003;
     static constexpr int32_t ACHI_ID_BOX = 2004;
 
-    static constexpr const char* ACHIEVE_STATE_UNDO = "undo";
-    static constexpr const char* ACHIEVE_STATE_COMPLETE = "complete";
-    static constexpr const char* ACHIEVE_STATE_DONE = "done";
+    static constexpr const char* ACHIEVE_STATE_UNDO = STATE_UNDO;
+    static constexpr const char* ACHIEVE_STATE_COMPLETE = STATE_COMPLETE;
+    static constexpr const char* ACHIEVE_STATE_DONE = STATE_DONE;
 
     enum class EventType {
         OnAchieveChanged = 0,
@@ -59,8 +59,6 @@ class AchievementPresenter : public Master::SPresenter {
         }
     };
 
-    AchievementPresenter() : SPresenter("AchievementPresenter") {}
-
     void OnInit() override;
 
     // Counts one action; -1 and ids that are not saved are ignored.
@@ -80,11 +78,9 @@ class AchievementPresenter : public Master::SPresenter {
     // The current star's gold; -1 for the video achievement, past the last star or unknown ids.
     BigInt GetReward(int32_t achieveId) const;
     const JsonData::AchievementConfigItem* GetConfig(int32_t achieveId) const;
-    const SaveData::AchievementDataItem* GetSaveDataItem(int32_t achieveId) const;
     // Stars claimed so far; 0 when nothing is saved.
     int32_t GetSectionIndex(int32_t achieveId) const;
 
-    int32_t GetCompleteCount() const;
     bool HasAnyAchieveToBeClaimed() const { return GetCompleteCount() > 0; }
 
     // Claims the reached star and moves to the next; the caller pays the gold (the video
@@ -98,13 +94,14 @@ class AchievementPresenter : public Master::SPresenter {
     Listener listener;
     Master::ISRemoveAbleContainer* listenerContainer() override { return &listener; }
 
+  protected:
+    void EmitChanged() override { listener.EmitEvent(EventType::OnAchieveChanged); }
+    void EmitComplete() override { listener.EmitEvent(EventType::OnAchieveComplete); }
+
   private:
-    SaveData::AchievementDataItem* FindItem(int32_t achieveId) const;
     // The video target for the free-cat level cdCatLv.
     static int32_t VideoTargetCount(int32_t cdCatLv);
 
-    Master::SDataOption<SaveData::AchievementData>* _option = nullptr;
-    SaveData::AchievementData* _data = nullptr;
     std::vector<int32_t> _showList;
 };
 

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "economy/BigInt.h"
+#include "features/ClaimPresenter.h"
 #include "features/tasks/TaskInfoBean.h"
-#include "framework/SDataOption.h"
 #include "framework/SEventDispatch.h"
-#include "framework/SPresenter.h"
 
 namespace SaveData {
 struct TaskData;
@@ -21,7 +20,7 @@ namespace Presenter {
 
 // The daily tasks: configured counters that reset at every day change and pay gold once
 // their target is reached.
-class TaskPresenter : public Master::SPresenter {
+class TaskPresenter : public ClaimPresenter<SaveData::TaskData, SaveData::TaskDataItem> {
   public:
     static constexpr int32_t TASK_ID_LOGIN = 1001;
     static constexpr int32_t TASK_ID_BUY_CAT = 1002;
@@ -30,9 +29,9 @@ class TaskPresenter : public Master::SPresenter {
     static constexpr int32_t TASK_ID_OPEN_BOX = 1005;
     static constexpr int32_t TASK_ID_VIDEO = 1006;
 
-    static constexpr const char* TASK_STATE_UNDO = "undo";
-    static constexpr const char* TASK_STATE_COMPLETE = "complete";
-    static constexpr const char* TASK_STATE_DONE = "done";
+    static constexpr const char* TASK_STATE_UNDO = STATE_UNDO;
+    static constexpr const char* TASK_STATE_COMPLETE = STATE_COMPLETE;
+    static constexpr const char* TASK_STATE_DONE = STATE_DONE;
 
     enum class EventType {
         OnTaskChanged = 0,
@@ -49,8 +48,6 @@ class TaskPresenter : public Master::SPresenter {
         }
     };
 
-    TaskPresenter() : SPresenter("TaskPresenter") {}
-
     void OnInit() override;
     // Every task starts again; the login task counts the new day at once.
     void OnNewDay() override;
@@ -62,11 +59,8 @@ class TaskPresenter : public Master::SPresenter {
     std::optional<TaskInfoBean> GetShowInfoById(int32_t taskId) const;
     // Every configured task, in configuration order.
     std::vector<TaskInfoBean> GetShowList() const;
-    // Null for a task that is not saved.
-    const SaveData::TaskDataItem* GetSaveDataItem(int32_t taskId) const;
     // 0 for a task that is not configured.
     int32_t GetTaskTargetCount(int32_t taskId) const;
-    int32_t GetCompleteCount() const;
     bool HasAnyTaskToBeClaimed() const { return GetCompleteCount() > 0; }
 
     // Marks a completed task as claimed and keeps the gold shown; the caller pays it.
@@ -76,11 +70,11 @@ class TaskPresenter : public Master::SPresenter {
     Listener listener;
     Master::ISRemoveAbleContainer* listenerContainer() override { return &listener; }
 
-  private:
-    SaveData::TaskDataItem* FindItem(int32_t taskId) const;
+  protected:
+    void EmitChanged() override { listener.EmitEvent(EventType::OnTaskChanged); }
+    void EmitComplete() override { listener.EmitEvent(EventType::OnTaskComplete); }
 
-    Master::SDataOption<SaveData::TaskData>* _option = nullptr;
-    SaveData::TaskData* _data = nullptr;
+  private:
     std::map<int32_t, TaskInfoBean> _infoBeanDict;  // the static part of each bean
     std::vector<int32_t> _order;                    // configured ids, in display order
 };

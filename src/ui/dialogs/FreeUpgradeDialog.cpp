@@ -10,7 +10,6 @@
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GTextField.h"
 #include "sdk/AdPointId.h"
-#include "sdk/AdPresenter.h"
 #include "sdk/GameStatisticsHelper.h"
 #include "sdk/GameTagHelper.h"
 #include "shell/GameConst.h"
@@ -19,18 +18,12 @@
 
 namespace Dialogs {
 
-const AdPointId& FreeUpgradeDialog::_adVideo() const {
-    return AdPointId::Video_FreeUpgrade;
-}
+FreeUpgradeDialog::FreeUpgradeDialog() : RewardChoiceDialog(Kind::FreeUpgrade) {}
 
 void FreeUpgradeDialog::InitData(const Args& args) {
     if (args.size() < 2) return;
     _nestId = TryGetArgs<int>(args, 0, -1);
     _oldCatId = TryGetArgs<int>(args, 1, 1);
-}
-
-void FreeUpgradeDialog::OnInit() {
-    SetContentWith("main", "弹窗-免费升级", FixMode::Center);
 }
 
 void FreeUpgradeDialog::OnEnter2() {
@@ -53,28 +46,16 @@ void FreeUpgradeDialog::ShowCat(Toolkit::GComponent* label, int catId) {
     if (auto* name = label->GetChild("nameText")) name->SetText(info.name);
 }
 
-void FreeUpgradeDialog::InitTouchListener() {
-    AddButtonClick("node.closeBtn", [this] { OnClickClose(); });
-    AddVideoButton();
-}
-
-void FreeUpgradeDialog::OnClickClose() {
-    if (!isOpen()) return;
+void FreeUpgradeDialog::GrantPlain() {
     Player::nest().OpenBox(_nestId, _oldCatId);
-    Close();
-    Player::ad().CloseFreeUpgradeDialog();
 }
 
-void FreeUpgradeDialog::OnVideoReward() {
-    _closeType = Video;
+void FreeUpgradeDialog::GrantBetter() {
     Player::nest().OpenBox(_nestId, _newCatId);
-    Close();
 }
 
-void FreeUpgradeDialog::OnExit() {
-    // Disposed with the app after the game is gone: nothing left to report to.
-    if (!Player::HasInstance()) return;
-    GameStatisticsHelper::instance().CloseBoxFreeUpgradeDialog(_closeType);
+void FreeUpgradeDialog::ReportClose() {
+    GameStatisticsHelper::instance().CloseBoxFreeUpgradeDialog(closeType());
 }
 
 }  // namespace Dialogs

@@ -8,23 +8,16 @@
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GTextField.h"
-#include "sdk/AdPointId.h"
 #include "sdk/GameStatisticsHelper.h"
 #include "shell/Player.h"
 #include "ui/guide/GuideDialog.h"
 
 namespace Dialogs {
 
-const AdPointId& UnlockCatDialog::_adVideo() const {
-    return AdPointId::Video_Unlock_Cat;
-}
+UnlockCatDialog::UnlockCatDialog() : RewardChoiceDialog(Kind::UnlockCat) {}
 
 void UnlockCatDialog::InitData(const Args& args) {
     _catId = TryGetArgs<int>(args, 0, 1);
-}
-
-void UnlockCatDialog::OnInit() {
-    SetContentWith("main", "弹窗-解锁猫", FixMode::Center);
 }
 
 void UnlockCatDialog::OnEnter2() {
@@ -52,7 +45,7 @@ void UnlockCatDialog::OnEnter2() {
         } else if (maxLevel == 3) {
             page = "onCat3";
             _isFreeX2 = true;
-            if (auto* video = ui["videoBtn"].asCom()) {
+            if (auto* video = _videoBtn ? _videoBtn->asCom() : nullptr) {
                 if (auto* c = video->GetController("isFree")) c->SetSelectedPage("claimx2");
             }
         } else {
@@ -67,42 +60,23 @@ void UnlockCatDialog::OnEnter2() {
         Master::SDialogManager::instance().OpenDialog<GuideDialog>(GuideDialog::kClaimUnlockReward);
 }
 
-void UnlockCatDialog::InitTouchListener() {
-    AddButtonClick(_claimBtn, [this] { Pay(false); });
-    AddButtonClick(
-        _videoBtn, [this] { OnClickVideo(); }, 1.0f);
-}
-
 void UnlockCatDialog::OnClickVideo() {
-    if (_isFreeX2) {
-        _closeType = FreeDouble;
-        Pay(true);
-        return;
-    }
-    OnVideoBtnClick();
+    if (_isFreeX2)
+        End(FreeDouble, true);
+    else
+        RewardChoiceDialog::OnClickVideo();
 }
 
-void UnlockCatDialog::OnVideoReward() {
-    _closeType = Video;
-    Pay(true);
+void UnlockCatDialog::GrantPlain() {
+    if (Player::game().isShowRealMoney()) Player::reward().AddCash(_reward, true, false);
 }
 
-void UnlockCatDialog::Pay(bool twice) {
-    // One payment per dialog, whatever reaches it after the first.
-    if (!isOpen()) return;
-    if (Player::game().isShowRealMoney()) {
-        if (twice)
-            Player::reward().AddCash(_reward * 2, true, true);
-        else
-            Player::reward().AddCash(_reward, true, false);
-    }
-    Close();
+void UnlockCatDialog::GrantBetter() {
+    if (Player::game().isShowRealMoney()) Player::reward().AddCash(_reward * 2, true, true);
 }
 
-void UnlockCatDialog::OnExit() {
-    // Disposed with the app after the game is gone: nothing left to report to.
-    if (!Player::HasInstance()) return;
-    GameStatisticsHelper::instance().CloseUnlockCatDialog(_catId, _closeType);
+void UnlockCatDialog::ReportClose() {
+    GameStatisticsHelper::instance().CloseUnlockCatDialog(_catId, closeType());
 }
 
 }  // namespace Dialogs
