@@ -9,6 +9,7 @@ changing a table below, then commit the JSON files with it:
 The reasoning behind the economy numbers is in docs/balance.md.
 """
 import argparse
+import importlib
 import json
 import os
 import sys
@@ -615,6 +616,13 @@ for lang, name in GALLERY_LANGUAGE_NAMES.items():
     add_row("gallery_lang_" + lang, [name] * len(LANGS))
 for key, texts in UI_TEXTS.items():
     add_row(key, texts)
+# Each screen keeps its texts in a module of its own under tools/texts (TEXTS, in the
+# language order above), read in name order so the table is the same on every run.
+for _name in sorted(os.listdir(os.path.join(os.path.dirname(os.path.abspath(__file__)), "texts"))):
+    if _name.endswith(".py") and not _name.startswith("_"):
+        _module = importlib.import_module("texts." + _name[:-3])
+        for key, texts in _module.TEXTS.items():
+            add_row(key, texts)
 language_config = {"dict": rows}
 
 global_config = {"errorCodes": {str(i): code for i, code in enumerate(RESULT_CODES)}}
