@@ -14,6 +14,7 @@
 #include "sdk/AdPresenter.h"
 #include "sdk/DebugUtils.h"
 #include "sdk/GameSdkData.h"
+#include "sdk/RemoteKeys.h"
 #include "shell/GameConst.h"
 #include "shell/Player.h"
 #include "sweepstakes/SwMgr.h"
@@ -31,6 +32,47 @@ std::unique_ptr<GameTagHelper> g_instance;
 
 Sdk::SdkMgr& Facade() {
     return Sdk::SdkMgr::Instance();
+}
+
+// A remote switch: 2 on, 1 off; anything else leaves the default.
+bool RemoteSwitch(const char* group, const char* member, bool fallback) {
+    using K = Sdk::RemoteKeys;
+    const int v = Facade().GetAB<int>(group, member, fallback ? K::SWITCH_ON : K::SWITCH_OFF);
+    if (v == K::SWITCH_ON) return true;
+    if (v == K::SWITCH_OFF) return false;
+    return fallback;
+}
+
+// A remote value in [min, max]; one outside is logged and the default stays.
+template <class T>
+T RemoteInRange(const char* group, const char* member, T fallback, T min, T max) {
+    const T v = Facade().GetAB<T>(group, member, fallback);
+    if (v >= min && v <= max) return v;
+    Master::Util::LogErrorLine(Master::Util::ToLogMessage(
+        "GameSyncData", std::string("ignored ") + group + "." + member, v));
+    return fallback;
+}
+
+// The remote switches and tuning values from the A/B groups; what a group does not give keeps
+// the record's default, so the desktop stub's fixed record yields the defaults.
+Sdk::GameSdkData ReadRemoteRecord() {
+    using K = Sdk::RemoteKeys;
+    Sdk::GameSdkData d;
+    d.openMoney = RemoteSwitch(K::GROUP_EID, K::MONEY, d.openMoney);
+    d.openRate = RemoteSwitch(K::GROUP_EVALUATE, K::RATE, d.openRate);
+    d.openOnline = RemoteSwitch(K::GROUP_FUNC_CTRL, K::ONLINE, d.openOnline);
+    d.openAmazon = RemoteSwitch(K::GROUP_FUNC_CTRL, K::AMAZON, d.openAmazon);
+    d.openAuditMode = RemoteSwitch(K::GROUP_AUDIT_MODE, K::AUDIT_MODE, d.openAuditMode);
+    d.unlockCatCash_gameValue =
+        Facade().GetAB<int>(K::GROUP_FUNC_CTRL, K::UNLOCK_CAT_CASH, d.unlockCatCash_gameValue);
+    d.boxShowRatio =
+        RemoteInRange(K::GROUP_FUNC_CTRL, K::BOX_SHOW_RATIO, d.boxShowRatio, 0.0f, 1.0f);
+    d.mergeCashShowRatio = RemoteInRange(K::GROUP_FUNC_CTRL, K::MERGE_CASH_SHOW_RATIO,
+                                         d.mergeCashShowRatio, 0.0f, 1.0f);
+    d.sw_puzzle_show_ratio = RemoteInRange(K::GROUP_FUNC_CTRL, K::SW_PUZZLE_SHOW_RATIO,
+                                           d.sw_puzzle_show_ratio, 0.0f, 1.0f);
+    d.ufoCd = RemoteInRange(K::GROUP_FUNC_CTRL, K::UFO_CD, d.ufoCd, 0, 86400);
+    return d;
 }
 
 std::unique_ptr<Sdk::interf::ICrashReporter> CreateCrashReporter() {
@@ -116,8 +158,7 @@ void GameTagHelper::InitIdfaCallback() {
 
 void GameTagHelper::SyncSDKGameData(bool /*isCache*/) {
     Player::gameSdkData();
-    // Remote values are not applied to the record: the game runs on its fixed defaults.
-    Player::UpdateGameSDKData(Sdk::GameSdkData{});
+    Player::UpdateGameSDKData(ReadRemoteRecord());
     if (Master::Util::IsLog) {
         Master::Util::LogInfoLine(
             Master::Util::ToLogMessage("GameSyncData", Player::gameSdkData().GetDataStr()));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/Settings.h"
+#include "sdk/RemoteKeys.h"
 #include "sdk/SdkMgr.h"
 #include "sdk/SdkStaticsBean.h"
 #include "sdk/interf/ICrashReporter.h"
@@ -16,11 +17,11 @@ class AdPointId;
 // advertising-id callbacks, statistics forwarding and thin forwarding calls for screens.
 class GameTagHelper {
   public:
-    static constexpr const char* AB_KEY_EID = "fun_eid";
-    static constexpr const char* AB_KEY_EVALUATE = "fun_rate";
-    static constexpr const char* AB_KEY_FUNC_CTRL = "fun_game";
-    static constexpr const char* AB_KEY_SHIWU = "fun_shiwu";
-    static constexpr const char* AB_AUDIT_MODE = "audit_mode";
+    static constexpr const char* AB_KEY_EID = Sdk::RemoteKeys::GROUP_EID;
+    static constexpr const char* AB_KEY_EVALUATE = Sdk::RemoteKeys::GROUP_EVALUATE;
+    static constexpr const char* AB_KEY_FUNC_CTRL = Sdk::RemoteKeys::GROUP_FUNC_CTRL;
+    static constexpr const char* AB_KEY_SHIWU = Sdk::RemoteKeys::GROUP_SHIWU;
+    static constexpr const char* AB_AUDIT_MODE = Sdk::RemoteKeys::GROUP_AUDIT_MODE;
     // Preference of the audit-mode decision: 5 = an updating user at first check, 6 = new.
     static constexpr const char* AUDIT_MODE_STATE_KEY = Master::Settings::AuditModeState.key();
     static constexpr int kAuditStateUpdatingUser = 5;
@@ -34,6 +35,8 @@ class GameTagHelper {
     // remote switches, remote value listeners and advertising-id callbacks.
     void CheckInit();
     bool isInit() const { return _isInit; }
+    // Reads the remote switches and tuning values into the player's record (announcing what
+    // changed); members the A/B groups do not give keep the record's defaults.
     void SyncSDKGameData(bool isCache);
     // The sweepstakes function switch re-checks itself (when the module runs).
     void OnSwAbChange(bool isCache);

@@ -35,6 +35,8 @@ class SdkMgr {
     // Installs an implementation ahead of start-up instead of the platform's own; OnGameInit
     // then starts that one (tests and tools).
     void SetImplementation(std::unique_ptr<interf::ISdk> sdk);
+    // The implementation in use; nothing before OnGameInit (or SetImplementation).
+    interf::ISdk* implementation() const { return _sdk.get(); }
 
     // Start-up and links.
     void OnGameInit();

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "economy/Currency.h"
 #include "economy/RewardPresenter.h"
+#include "economy/UnlockRedeemPresenter.h"
+#include "features/online/OnlinePresenter.h"
 #include "framework/SPlayer.h"
 #include "framework/Util.h"
 #include "framework/World.h"
@@ -14,7 +19,11 @@
 #include "sdk/AdPresenter.h"
 #include "sdk/GameTagHelper.h"
 #include "sdk/SdkWorld.h"
+#include "sdk/imp/RemoteValues.h"
+#include "sdk/imp/SdkDefaultProxy.h"
 #include "shell/Player.h"
+#include "sweepstakes/SwMgr.h"
+#include "sweepstakes/mgr/SwFuncController.h"
 
 namespace {
 
@@ -114,6 +123,97 @@ TEST_F(GameTagHelperTest, RemoteValueChangeReappliesTheDefaultRecord) {
     EXPECT_EQ(auditChanges, 1);
     EXPECT_EQ(Player::gameSdkData(), Sdk::GameSdkData{});
     Player::RemoveAllGameListener(&owner);
+}
+
+// Each remote member sets its field of the record; a group gives only its own members, and a
+// value the game cannot use leaves the default (with an error line).
+TEST_F(GameTagHelperTest, RemoteValuesSetTheSwitchesAndTuning) {
+    struct Case {
+        const char* name;
+        const char* group;
+        const char* content;
+        std::function<void(Sdk::GameSdkData&)> expect;  // changes to the defaults
+        bool logsError;
+    };
+    const Case cases[] = {
+        {"money", "fun_eid", R"({"lucky_gold_state":2})", [](auto& d) { d.openMoney = true; },
+         false},
+        {"money from another group", "fun_game", R"({"lucky_gold_state":2})", [](auto&) {}, false},
+        {"rating", "fun_rate", R"({"fun_rate_state":2})", [](auto& d) { d.openRate = true; },
+         false},
+        {"audit mode off", "audit_mode", R"({"audit_mode_switch":1})",
+         [](auto& d) { d.openAuditMode = false; }, false},
+        {"function control", "fun_game",
+         R"({"online_bouns":2,"merge_amazon":2,"unlock_cat_cash":2,"box_show_ratio":1,)"
+         R"("merge_cash_show_ratio":0.5,"sw_puzzle_show_ratio":0,"ufo_cd":30})",
+         [](auto& d) {
+             d.openOnline = true;
+             d.openAmazon = true;
+             d.unlockCatCash_gameValue = 2;
+             d.boxShowRatio = 1.0f;
+             d.mergeCashShowRatio = 0.5f;
+             d.sw_puzzle_show_ratio = 0.0f;
+             d.ufoCd = 30;
+         },
+         false},
+        {"values out of range", "fun_game",
+         R"({"online_bouns":7,"box_show_ratio":3,"merge_cash_show_ratio":-1,"ufo_cd":-5})",
+         [](auto&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartWithFake();
+        ClearLog();
+        sdk_->abContent[c.group] = c.content;
+        StartGame();
+        Sdk::GameSdkData expected;
+        c.expect(expected);
+        EXPECT_EQ(Player::gameSdkData(), expected) << Player::gameSdkData().GetDataStr();
+        EXPECT_EQ(LogLines(Platform::Log::Level::Error).empty(), !c.logsError);
+    }
+}
+
+TEST_F(GameTagHelperTest, NewContentOfAGroupIsAppliedAndAnnounced) {
+    StartGame();
+    int moneyChanges = 0;
+    int owner = 0;
+    Master::SPlayer::listener().OnMoneySwitchChange(&owner, [&] { ++moneyChanges; });
+    sdk_->abContent["fun_eid"] = R"({"lucky_gold_state":2})";
+    Sdk::SdkMgr::Instance().PostAbListener("fun_eid", false);
+    EXPECT_TRUE(Player::gameSdkData().openMoney);
+    EXPECT_EQ(moneyChanges, 1);
+    Player::RemoveAllGameListener(&owner);
+}
+
+// The shipped file switches on every feature the defaults hide.
+TEST_F(GameTagHelperTest, AllFeaturesFileOpensEveryHiddenFeature) {
+    const auto file = std::filesystem::path(MEWVALE_SOURCE_DIR) / "assets/remote/all-features.json";
+    Sdk::SdkMgr::Instance().SetImplementation(
+        std::make_unique<Sdk::imp::SdkDefaultProxy>(false, Sdk::imp::RemoteValues::FromFile(file)));
+    StartGame();
+    RunSeconds(0.1);
+    const Sdk::GameSdkData& data = Player::gameSdkData();
+    EXPECT_TRUE(data.openMoney);
+    EXPECT_TRUE(data.openRate);
+    EXPECT_FALSE(tags().isAuditModeOpen());
+    EXPECT_TRUE(Player::Online().canShowIcon());
+    EXPECT_TRUE(Player::unlockRedeem().openSwitch());
+    ASSERT_TRUE(Real::SwMgr::HasInstance());
+    EXPECT_TRUE(Real::SwMgr::instance().FuncController->IsFunOpen());
+}
+
+// The desktop SDK's region picks the currency, also when it changes during the run.
+TEST_F(GameTagHelperTest, TheRemoteRegionPicksTheCurrency) {
+    auto owned = std::make_unique<Sdk::imp::SdkDefaultProxy>(
+        false, Sdk::imp::RemoteValues::FromText(R"({"region": "br"})", "f"));
+    auto* stub = owned.get();
+    Sdk::SdkMgr::Instance().SetImplementation(std::move(owned));
+    StartGame();
+    EXPECT_EQ(currency::Currency::GetSymbol(), "R$");
+    stub->ChangeRemoteValue(Sdk::imp::RemoteValues::Check("region", "ID"));
+    EXPECT_EQ(currency::Currency::GetSymbol(), "Rp");
+    stub->ChangeRemoteValue(Sdk::imp::RemoteValues::Check("region", "\"\""));
+    EXPECT_EQ(currency::Currency::GetSymbol(), "$");
 }
 
 TEST_F(GameTagHelperTest, CrashReporterStartsWithTheSdksAppId) {

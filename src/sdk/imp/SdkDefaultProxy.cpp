@@ -1,9 +1,13 @@
 #include "sdk/imp/SdkDefaultProxy.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "framework/Loom.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
+#include "sdk/SdkMgr.h"
 
 namespace Sdk::imp {
 
@@ -13,6 +17,7 @@ void RunIfGiven(const interf::ISdk::Callback& callback) {
 }
 
 bool g_launchLogSwitch = false;
+RemoteValues g_launchRemote;
 }  // namespace
 
 void SdkDefaultProxy::SetLaunchLogSwitch(bool on) {
@@ -23,13 +28,30 @@ bool SdkDefaultProxy::LaunchLogSwitch() {
     return g_launchLogSwitch;
 }
 
+void SdkDefaultProxy::SetLaunchRemoteValues(RemoteValues values) {
+    g_launchRemote = std::move(values);
+}
+
 std::unique_ptr<SdkDefaultProxy> SdkDefaultProxy::create() {
     return std::make_unique<SdkDefaultProxy>();
 }
 
-SdkDefaultProxy::SdkDefaultProxy() : SdkDefaultProxy(g_launchLogSwitch) {}
+SdkDefaultProxy::SdkDefaultProxy() : SdkDefaultProxy(g_launchLogSwitch, g_launchRemote) {}
 
-SdkDefaultProxy::SdkDefaultProxy(bool logSwitch) : _logSwitch(logSwitch) {}
+SdkDefaultProxy::SdkDefaultProxy(bool logSwitch, RemoteValues remote)
+    : _remote(std::move(remote)), _logSwitch(logSwitch) {}
+
+void SdkDefaultProxy::ChangeRemoteValue(const RemoteValues::Change& change) {
+    _remote.Apply(change);
+    if (!change.group.empty()) AnnounceAbContent(change.group);
+}
+
+void SdkDefaultProxy::AnnounceAbContent(const std::string& group) const {
+    if (std::find(_abGroups.begin(), _abGroups.end(), group) == _abGroups.end()) return;
+    Master::Loom::QueueOnMainThread([group] {
+        if (SdkMgr::HasInstance()) SdkMgr::Instance().PostAbListener(group, false);
+    });
+}
 
 void SdkDefaultProxy::LoadAd(int) {}
 
@@ -93,10 +115,13 @@ std::string SdkDefaultProxy::GetCrashReportId() {
 bool SdkDefaultProxy::IsUpdateUser() {
     return false;
 }
-void SdkDefaultProxy::PostAbRequest(const std::string&) {}
+// The content is at hand at once; it arrives as an answer does on the device.
+void SdkDefaultProxy::PostAbRequest(const std::string& group) {
+    AnnounceAbContent(group);
+}
 
-std::string SdkDefaultProxy::GetAbContent(const std::string&) {
-    return ToJsonText(_abTestContent);
+std::string SdkDefaultProxy::GetAbContent(const std::string& group) {
+    return _remote.AbContent(group);
 }
 
 int64_t SdkDefaultProxy::GetCurrentNtpTime() {
@@ -107,7 +132,10 @@ int64_t SdkDefaultProxy::GetCurrentNtpTime() {
 bool SdkDefaultProxy::HadInitNtpTime() {
     return true;
 }
-void SdkDefaultProxy::AddAbListener(const std::string&, const interf::AbAction&) {}
+void SdkDefaultProxy::AddAbListener(const std::string& group, const interf::AbAction&) {
+    if (std::find(_abGroups.begin(), _abGroups.end(), group) == _abGroups.end())
+        _abGroups.push_back(group);
+}
 void SdkDefaultProxy::AddNtpListener(Callback callback) {
     RunIfGiven(callback);
 }
@@ -126,7 +154,7 @@ bool SdkDefaultProxy::IsNetworkOk() {
     return true;
 }
 std::string SdkDefaultProxy::GetCurrentRegion() {
-    return {};
+    return _remote.region();
 }
 void SdkDefaultProxy::SetAddGoldCallback(std::function<void(int)>) {}
 void SdkDefaultProxy::SetAddTipsCallback(std::function<void(const std::string&)>) {}

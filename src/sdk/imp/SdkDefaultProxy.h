@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "sdk/imp/ABTestContent.h"
+#include "sdk/imp/RemoteValues.h"
 #include "sdk/interf/ISdk.h"
 
 namespace Sdk::imp {
@@ -11,7 +13,8 @@ namespace Sdk::imp {
 // and run their callbacks immediately, remote values are a fixed record, network time is the
 // machine's clock. These answers are how the game behaves on desktop. The debug-log switch,
 // which also turns on test mode, is the launch option --test-mode: testers ask for it, a
-// player's game runs without.
+// player's game runs without. Testers may give other remote values (--remote FILE) and change
+// them while the game runs; the groups' listeners then hear of it as from the native SDK.
 class SdkDefaultProxy : public interf::ISdk {
   public:
     static constexpr const char* kAppName = "Mewvale";
@@ -21,11 +24,18 @@ class SdkDefaultProxy : public interf::ISdk {
     // set; off unless the app was started with it. Process-wide, like every launch option.
     static void SetLaunchLogSwitch(bool on);
     static bool LaunchLogSwitch();
+    // The launch option --remote: the remote values of the stubs made after it is set; the
+    // fixed record unless the app was started with a file.
+    static void SetLaunchRemoteValues(RemoteValues values);
 
-    // A stub whose log switch is the launch option.
+    // A stub whose log switch and remote values are the launch options.
     static std::unique_ptr<SdkDefaultProxy> create();
     SdkDefaultProxy();
-    explicit SdkDefaultProxy(bool logSwitch);
+    explicit SdkDefaultProxy(bool logSwitch, RemoteValues remote = {});
+
+    // Changes one remote value as the native SDK's new content would: a group that has
+    // listeners has them told on the next frame (not cached content).
+    void ChangeRemoteValue(const RemoteValues::Change& change);
 
     void LoadAd(int position) override;
     bool ShowOpenAd(int position, const SdkStaticsBean* bean, Callback callback) override;
@@ -79,7 +89,13 @@ class SdkDefaultProxy : public interf::ISdk {
     std::string GetSysCountryCode() override;
 
   private:
-    ABTestContent _abTestContent;
+    // Tells the group's listeners through the facade on the next frame, as the native SDK's
+    // callback objects do.
+    void AnnounceAbContent(const std::string& group) const;
+
+    RemoteValues _remote;
+    // The groups registered with AddAbListener; the facade keeps the actions themselves.
+    std::vector<std::string> _abGroups;
     bool _logSwitch;
 };
 
