@@ -12,6 +12,8 @@
 #include "platform/engine/Screenshot.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GRoot.h"
+#include "sdk/SdkMgr.h"
+#include "sdk/imp/SdkDefaultProxy.h"
 
 namespace App {
 
@@ -137,6 +139,24 @@ void AppScenarioHost::Background(double seconds) {
 bool AppScenarioHost::Screenshot(const std::filesystem::path& file, std::string& why) {
     ui_.DrawFrame(kClear);
     return Platform::Screenshot::Save(ui_.renderer(), file, why);
+}
+
+bool AppScenarioHost::Remote(const std::string& key, const std::string& value, std::string& why) {
+    auto* stub =
+        Sdk::SdkMgr::HasInstance()
+            ? dynamic_cast<Sdk::imp::SdkDefaultProxy*>(Sdk::SdkMgr::Instance().implementation())
+            : nullptr;
+    if (stub == nullptr) {
+        why = "remote values change only with the desktop SDK, once the game has started it";
+        return false;
+    }
+    try {
+        stub->ChangeRemoteValue(Sdk::imp::RemoteValues::Check(key, value));
+    } catch (const Sdk::imp::RemoteValues::Error& e) {
+        why = e.what();
+        return false;
+    }
+    return true;
 }
 
 std::string AppScenarioHost::Dump() {

@@ -36,6 +36,8 @@ class AppScenarioHost final : public ScenarioHost {
     bool Key(const std::string& key, std::string& why) override;
     void Background(double seconds) override;
     bool Screenshot(const std::filesystem::path& file, std::string& why) override;
+    // Through the desktop SDK, whose listeners then hear of the change.
+    bool Remote(const std::string& key, const std::string& value, std::string& why) override;
     std::string Dump() override;
     void Quit() override;
     bool quit() const { return quit_; }

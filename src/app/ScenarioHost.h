@@ -28,6 +28,14 @@ class ScenarioHost {
     // The app goes to the background, `seconds` of wall clock pass, it comes back.
     virtual void Background(double seconds) = 0;
     virtual bool Screenshot(const std::filesystem::path& file, std::string& why) = 0;
+    // Changes one remote value as the native SDK would ("fun_eid.lucky_gold_state" "2",
+    // "region" "ID"); false with the reason when it cannot be done.
+    virtual bool Remote(const std::string& key, const std::string& value, std::string& why) {
+        (void)key;
+        (void)value;
+        why = "this app has no remote values to change";
+        return false;
+    }
     // One line of JSON describing the app's state.
     virtual std::string Dump() = 0;
     // Closes the app as a player would, saving as on quit.

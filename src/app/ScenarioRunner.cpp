@@ -81,6 +81,14 @@ int ScenarioRunner::Run(const ScenarioScript& script) {
                     return Fail(c.line, "screenshot " + c.args[0] + ": " + why);
                 break;
             }
+            case Kind::Remote: {
+                std::string why;
+                if (!host_.Remote(c.args[0], c.args[1], why))
+                    return Fail(c.line, "remote " + c.args[0] + ": " + why);
+                // The listeners hear of it on the next frame, as from the native SDK.
+                host_.RunSeconds(kFrame);
+                break;
+            }
             case Kind::Dump:
                 out_ << host_.Dump() << "\n";
                 out_.flush();

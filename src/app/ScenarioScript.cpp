@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "sdk/imp/RemoteValues.h"
+
 namespace App {
 namespace {
 
@@ -99,6 +101,16 @@ ScenarioScript ScenarioScript::Parse(std::string_view text) {
         } else if (verb == "dump") {
             expect(0, "dump");
             c.kind = Kind::Dump;
+        } else if (verb == "remote") {
+            expect(2, "remote KEY VALUE");
+            c.kind = Kind::Remote;
+            // Checked here, so a bad value stops the script before the game starts.
+            try {
+                Sdk::imp::RemoteValues::Check(words[1], words[2]);
+            } catch (const Sdk::imp::RemoteValues::Error& e) {
+                throw Error(lineNo, std::string("remote ") + e.what());
+            }
+            c.args = {words[1], words[2]};
         } else if (verb == "quit") {
             expect(0, "quit");
             c.kind = Kind::Quit;

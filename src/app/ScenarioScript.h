@@ -10,13 +10,13 @@ namespace App {
 // A scenario script: one command per line, "#" starts a comment.
 class ScenarioScript {
   public:
-    enum class Kind { Wait, Tap, Drag, Key, Background, Screenshot, Dump, Quit };
+    enum class Kind { Wait, Tap, Drag, Key, Background, Screenshot, Dump, Remote, Quit };
 
     struct Command {
         int line = 0;
         Kind kind = Kind::Wait;
         double seconds = 0.0;           // wait, background
-        std::vector<std::string> args;  // targets, key, screenshot name
+        std::vector<std::string> args;  // targets, key, screenshot name, remote key and value
     };
 
     // A line that is not a command; names the line.

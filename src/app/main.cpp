@@ -35,6 +35,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/PackageError.h"
+#include "sdk/imp/RemoteValues.h"
 #include "sdk/imp/SdkDefaultProxy.h"
 #include "shell/Player.h"
 
@@ -209,6 +210,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--gallery", run.gallery, "show the UI toolkit's gallery");
     cli.add_option("--script", script, "play a scenario script (headless), then quit");
     cli.add_option("--shots", shots, "folder of the script's screenshots");
+    std::string remote;
+    cli.add_option("--remote", remote,
+                   "for testers: the desktop SDK's remote values from a JSON file (README)");
     bool testMode = false;
     bool verbose = false;
     cli.add_flag("--test-mode", testMode,
@@ -228,6 +232,16 @@ int main(int argc, char** argv) {
     if (!verbose)
         std::cerr << "mewvale: the log shows warnings and errors only; --verbose shows more\n";
     Sdk::imp::SdkDefaultProxy::SetLaunchLogSwitch(testMode);
+    // A bad file stops the start before anything is touched.
+    if (!remote.empty()) {
+        try {
+            Sdk::imp::SdkDefaultProxy::SetLaunchRemoteValues(
+                Sdk::imp::RemoteValues::FromFile(remote));
+        } catch (const Sdk::imp::RemoteValues::Error& e) {
+            std::cerr << "mewvale: bad remote values: " << e.what() << "\n";
+            return 1;
+        }
+    }
 
     try {
         Master::World::Options options;
