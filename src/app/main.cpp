@@ -34,6 +34,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/PackageError.h"
+#include "shell/GameModules.h"
 #include "shell/Player.h"
 
 namespace {
@@ -184,6 +185,7 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds,
 }  // namespace
 
 int main(int argc, char** argv) {
+    GameModules::Install();
     CLI::App cli{"Mewvale, an idle merge game"};
     bool headless = false;
     std::string dataDir;
