@@ -20,6 +20,7 @@
 #include "framework/SPresenter.h"
 #include "framework/Util.h"
 #include "framework/World.h"
+#include "shell/GameModules.h"
 #include "shell/Player.h"
 
 namespace {
@@ -85,6 +86,7 @@ struct GameWorld {
         options.resourceDir = MEWVALE_RESOURCE_DIR;
         options.virtualClockStart = 1773144000;
         options.seed = 7;
+        GameModules::Install();
         Master::World::Create(options);
         Player::instance().CheckInit();
         Master::Util::IsLog = false;

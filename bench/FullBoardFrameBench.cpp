@@ -11,6 +11,7 @@
 #include "platform/engine/SoftwareRenderer.h"
 #include "platform/toolkit/GRoot.h"
 #include "seed/FullBoardSave.h"
+#include "shell/GameModules.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ class FullBoardGame {
         options.resourceDir = MEWVALE_RESOURCE_DIR;
         options.virtualClockStart = kClock;
         options.seed = 1;
+        GameModules::Install();
         Master::World::Create(options);
         renderer_ = std::make_unique<Platform::SoftwareRenderer>(720, 1280);
         ui_ = std::make_unique<App::UiHost>(*renderer_, options.resourceDir);

@@ -12,6 +12,7 @@
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GList.h"
 #include "platform/toolkit/GRoot.h"
+#include "shell/GameModules.h"
 #include "shell/Player.h"
 
 namespace {
@@ -28,6 +29,7 @@ class GalleryFixture {
         options.resourceDir = MEWVALE_RESOURCE_DIR;
         options.virtualClockStart = 1773144000;
         options.seed = 1;
+        GameModules::Install();
         Master::World::Create(options);
         Player::instance().CheckInit();
         renderer_ = std::make_unique<Platform::SoftwareRenderer>(720, 1280);

@@ -11,6 +11,7 @@
 #include "framework/Settings.h"
 #include "framework/World.h"
 #include "platform/prefs/PrefsStore.h"
+#include "shell/GameModules.h"
 #include "shell/Player.h"
 
 namespace Bench {
@@ -24,6 +25,7 @@ void WriteFullBoardSave(const std::filesystem::path& dataDir,
     options.resourceDir = resourceDir;
     options.virtualClockStart = clock;
     options.seed = 1;
+    GameModules::Install();
     Master::World::Create(options);
     Player::instance().CheckInit();
 

@@ -37,6 +37,7 @@
 #include "platform/toolkit/PackageError.h"
 #include "sdk/imp/RemoteValues.h"
 #include "sdk/imp/SdkDefaultProxy.h"
+#include "shell/GameModules.h"
 #include "shell/Player.h"
 
 namespace {
@@ -189,6 +190,7 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds,
 }  // namespace
 
 int main(int argc, char** argv) {
+    GameModules::Install();
     CLI::App cli{"Mewvale, an idle merge game"};
     bool headless = false;
     std::string dataDir;

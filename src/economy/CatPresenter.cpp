@@ -10,7 +10,6 @@
 #include "economy/records/CatConfig.h"
 #include "economy/records/GameData.h"
 #include "economy/records/NumConfig.h"
-#include "features/achievements/AchievementPresenter.h"
 #include "framework/RandomUtil.h"
 #include "framework/SDataOption.h"
 #include "framework/Util.h"
@@ -200,7 +199,7 @@ void CatPresenter::SetMaxUnlockCatId(int32_t catId) {
     data.maxUnlockCatId = catId;
     _option->SetDirty(true);
     Player::gameListener().EmitEvent(GameEventType::OnCatLevelUp);
-    Player::achievement().OnAchieveAction(kAchieveUnlockCat);
+    EconomyLinks::OnAchieveAction(kAchieveUnlockCat);
     EconomyLinks::UnlockNewCat(catId);
 }
 
@@ -308,12 +307,12 @@ int64_t CatPresenter::GetCashByUnlockCat(int32_t catId) const {
 }
 
 void CatPresenter::AddCatLv_Test(int32_t delta) {
-    Player::achievement().OnAchieveAction(kAchieveTestCatLv);
+    EconomyLinks::OnAchieveAction(kAchieveTestCatLv);
     SetMaxUnlockCatId(maxUnlockCatId() + delta);
 }
 
 void CatPresenter::UnlockCat_Test(int32_t catlv) {
-    Player::achievement().OnAchieveAction(kAchieveTestCatLv);
+    EconomyLinks::OnAchieveAction(kAchieveTestCatLv);
     SetMaxUnlockCatId(catlv);
 }
 

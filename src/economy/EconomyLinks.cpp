@@ -1,18 +1,21 @@
 #include "economy/EconomyLinks.h"
 
-#include "framework/SDialogManager.h"
-#include "sdk/GameStatisticsHelper.h"
-#include "sdk/GameTagHelper.h"
-#include "sdk/SdkMgr.h"
-#include "shell/Player.h"
-#include "sweepstakes/SwMgr.h"
-#include "sweepstakes/mgr/SwFuncController.h"
-#include "sweepstakes/mgr/SwPrizeMgr.h"
+#include <utility>
 
-// Before the SDK is started (tools, early start-up) the remote record's switch decides alone.
+#include "framework/SDialogManager.h"
+#include "sdk/GameSdkData.h"
+#include "shell/Player.h"
+
+namespace {
+std::unique_ptr<EconomyLinks::Handler> g_handler;
+}  // namespace
+
+void EconomyLinks::SetHandler(std::unique_ptr<Handler> handler) {
+    g_handler = std::move(handler);
+}
+
 bool EconomyLinks::IsAuditModeOpen() {
-    auto& helper = GameTagHelper::instance();
-    return helper.isInit() ? helper.isAuditModeOpen() : Player::gameSdkData().openAuditMode;
+    return g_handler ? g_handler->IsAuditModeOpen() : Player::gameSdkData().openAuditMode;
 }
 
 bool EconomyLinks::HasAnyDialog() {
@@ -20,22 +23,30 @@ bool EconomyLinks::HasAnyDialog() {
 }
 
 void EconomyLinks::UnlockNewCat(int32_t catLv) {
-    GameStatisticsHelper::instance().UnlockNewCat(catLv);
+    if (g_handler) g_handler->UnlockNewCat(catLv);
 }
 
-// The module is started by "[SwObject]"; before that no round runs.
 bool EconomyLinks::IsSwActivityStarted() {
-    if (!Real::SwMgr::HasInstance()) return false;
-    const auto& mgr = Real::SwMgr::instance();
-    return mgr.isInit() && mgr.FuncController->IsActivityStarted();
+    return g_handler && g_handler->IsSwActivityStarted();
 }
 
+// Asked only while a round runs, so never without a handler.
 int32_t EconomyLinks::GetRandomSwPrizeId() {
-    return Real::SwMgr::instance().PrizeMgr->GetRandomPrizeId(false, false, false);
+    return g_handler ? g_handler->GetRandomSwPrizeId() : -1;
 }
 
-// No region before the SDK is started: the currency falls back to the dollar.
 std::string EconomyLinks::GetCurrentRegion() {
-    if (!GameTagHelper::instance().isInit()) return "";
-    return Sdk::SdkMgr::Instance().GetCurrentRegion();
+    return g_handler ? g_handler->GetCurrentRegion() : std::string();
+}
+
+void EconomyLinks::OnTaskAction(int32_t taskId) {
+    if (g_handler) g_handler->OnTaskAction(taskId);
+}
+
+void EconomyLinks::OnAchieveAction(int32_t achieveId) {
+    if (g_handler) g_handler->OnAchieveAction(achieveId);
+}
+
+int32_t EconomyLinks::GetCollectAchieveId(int32_t catId) {
+    return g_handler ? g_handler->GetCollectAchieveId(catId) : -1;
 }

@@ -11,8 +11,6 @@
 #include "economy/RewardPresenter.h"
 #include "economy/records/GameData.h"
 #include "economy/records/NumConfig.h"
-#include "features/achievements/AchievementPresenter.h"
-#include "features/tasks/TaskPresenter.h"
 #include "framework/RandomUtil.h"
 #include "framework/SDataOption.h"
 #include "framework/Util.h"
@@ -284,9 +282,9 @@ void NestPresenter::SetCatToNest(int32_t nestId, int32_t catId, bool isNewObtain
     nest.type = Nest_Type_Cat;
     if (isNewObtain) {
         _option->data()->catCollectCount += 1;
-        const int32_t achieveId = Player::achievement().GetCollectAchieveId(catId);
-        if (achieveId != -1) Player::achievement().OnAchieveAction(achieveId);
-        Player::task().OnTaskAction(kTaskNewCat);
+        const int32_t achieveId = EconomyLinks::GetCollectAchieveId(catId);
+        if (achieveId != -1) EconomyLinks::OnAchieveAction(achieveId);
+        EconomyLinks::OnTaskAction(kTaskNewCat);
     }
     MarkDirty();
     EmitNest(GameEventType::OnNestChanged, nestId);
@@ -368,8 +366,8 @@ MergeResult NestPresenter::OnMerge(int32_t from, int32_t to, bool /*isAutoMerge*
     AddMergeTime();
     CheckAutoUnlockNest();
     Player::gameListener().EmitEvent(GameEventType::OnMergeFinish);
-    Player::task().OnTaskAction(kTaskMerge);
-    Player::achievement().OnAchieveAction(kAchieveMerge);
+    EconomyLinks::OnTaskAction(kTaskMerge);
+    EconomyLinks::OnAchieveAction(kAchieveMerge);
     result.OldCatId = oldId;
     result.NewCatId = newId;
     return result;
@@ -436,8 +434,8 @@ AddCatResult NestPresenter::BuyCat(int32_t catId, int32_t way, bool isAdReward) 
     } else if (way == BuyWayQuick) {
         RefreshQuickBuyCatId();
     }
-    Player::task().OnTaskAction(kTaskBuy);
-    Player::achievement().OnAchieveAction(kAchieveBuy);
+    EconomyLinks::OnTaskAction(kTaskBuy);
+    EconomyLinks::OnAchieveAction(kAchieveBuy);
     return result;
 }
 
@@ -493,8 +491,8 @@ ResultCode NestPresenter::OpenBox(int32_t nestId, int32_t catId) {
     if (level == -1) level = Player::cat().GetBoxCatId();
     if (!ValidCat(level)) return ResultCode::Error;
     SetCatToNest(nestId, level, true);
-    Player::task().OnTaskAction(kTaskOpenBox);
-    Player::achievement().OnAchieveAction(kAchieveOpenBox);
+    EconomyLinks::OnTaskAction(kTaskOpenBox);
+    EconomyLinks::OnAchieveAction(kAchieveOpenBox);
     return ResultCode::Ok;
 }
 

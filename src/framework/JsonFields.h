@@ -3,26 +3,69 @@
 // Field lists that map records to JSON by member name: members are written in list order,
 // members missing from a text (or null) keep their defaults, keys the record does not know
 // are ignored, and a value of the wrong kind is an error naming its member path.
-// Include only in source files; headers use JsonRecord.h.
+// Include only in source files; headers use JsonRecord.h. The JSON library stays in
+// JsonFields.cpp: field lists reach values only through the functions declared here, so a
+// record's source compiles without the library's full header.
 
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <cstddef>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "framework/JsonReadError.h"
 #include "framework/JsonRecord.h"
-#include "framework/JsonText.h"
 
 namespace Master::Json {
 
 using nlohmann::ordered_json;
+
+// --- Values, kept opaque here ---
+
+bool IsNull(const ordered_json& j);
+bool IsArray(const ordered_json& j);
+bool IsObject(const ordered_json& j);
+// The kind for messages ("string", "number", ...).
+std::string KindOf(const ordered_json& j);
+// Elements of an array, members of an object (in the text's order).
+size_t Size(const ordered_json& j);
+const ordered_json& At(const ordered_json& j, size_t index);
+const std::string& KeyAt(const ordered_json& j, size_t index);
+const ordered_json& ValueAt(const ordered_json& j, size_t index);
+// The member of an object, nullptr when it has none.
+const ordered_json* Find(const ordered_json& j, const char* name);
+
+// Each throws JsonReadError for a value of another kind; integers also when out of range.
+void ReadBool(const ordered_json& j, bool& out);
+template <class I>
+void ReadInteger(const ordered_json& j, I& out);
+void ReadFloat(const ordered_json& j, double& out);
+void ReadString(const ordered_json& j, std::string& out);
+
+void SetNull(ordered_json& j);
+void SetArray(ordered_json& j);
+void SetObject(ordered_json& j);
+// A new last element of an array.
+ordered_json& Append(ordered_json& j);
+// The member of an object, made (null) when missing.
+ordered_json& Member(ordered_json& j, const std::string& name);
+void WriteBool(ordered_json& j, bool v);
+template <class I>
+void WriteInteger(ordered_json& j, I v);
+// Through the float's shortest text, so 0.1f is written 0.1, not 0.10000000149.
+void WriteFloat(ordered_json& j, float v);
+void WriteDouble(ordered_json& j, double v);
+void WriteString(ordered_json& j, const std::string& v);
+
+// One line of JSON text of a value written by `write`; the text read into a value by `read`
+// (malformed text throws JsonReadError naming line, column and member).
+std::string WriteText(void (*write)(ordered_json&, const void*), const void* value);
+void ReadText(std::string_view text, void (*read)(const ordered_json&, void*), void* value);
+
+// --- Field lists ---
 
 template <class T, class M>
 struct Field {
@@ -65,45 +108,10 @@ K ReadIntKey(const std::string& key) {
     return value;
 }
 
-inline std::string KindOf(const ordered_json& j) {
-    return j.type_name();
-}
-
-template <class V>
-void ReadValue(const ordered_json& j, V& out);
-
-template <class I>
-void ReadInteger(const ordered_json& j, I& out) {
-    using Limits = std::numeric_limits<I>;
-    if (j.is_number_unsigned()) {
-        auto u = j.get<uint64_t>();
-        if (u > static_cast<uint64_t>(Limits::max()))
-            throw JsonReadError("", "number out of range");
-        out = static_cast<I>(u);
-    } else if (j.is_number_integer()) {
-        auto s = j.get<int64_t>();
-        if constexpr (std::is_unsigned_v<I>) {
-            if (s < 0) throw JsonReadError("", "negative number for an unsigned member");
-        } else {
-            if (s < static_cast<int64_t>(Limits::min()) || s > static_cast<int64_t>(Limits::max()))
-                throw JsonReadError("", "number out of range");
-        }
-        out = static_cast<I>(s);
-    } else if (j.is_number_float()) {
-        double d = j.get<double>();
-        if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(Limits::min()) ||
-            d > static_cast<double>(Limits::max()))
-            throw JsonReadError("", "expected an integer, found " + j.dump());
-        out = static_cast<I>(d);
-    } else {
-        throw JsonReadError("", "expected a number, found " + KindOf(j));
-    }
-}
-
 template <class V>
 void ReadValue(const ordered_json& j, V& out) {
     if constexpr (IsOptional<V>::value) {
-        if (j.is_null()) {
+        if (IsNull(j)) {
             out.reset();
         } else {
             typename V::value_type inner{};
@@ -111,13 +119,15 @@ void ReadValue(const ordered_json& j, V& out) {
             out = std::move(inner);
         }
     } else if constexpr (IsVector<V>::value) {
-        if (!j.is_array()) throw JsonReadError("", "expected an array, found " + KindOf(j));
+        if (!IsArray(j)) throw JsonReadError("", "expected an array, found " + KindOf(j));
         V result;
-        result.reserve(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
+        const size_t size = Size(j);
+        result.reserve(size);
+        for (size_t i = 0; i < size; ++i) {
             typename V::value_type item{};
             try {
-                if (!j[i].is_null()) ReadValue(j[i], item);
+                const ordered_json& element = At(j, i);
+                if (!IsNull(element)) ReadValue(element, item);
             } catch (const JsonReadError& e) {
                 throw e.Within("[" + std::to_string(i) + "]");
             }
@@ -125,35 +135,40 @@ void ReadValue(const ordered_json& j, V& out) {
         }
         out = std::move(result);
     } else if constexpr (IsStringMap<V>::value) {
-        if (!j.is_object()) throw JsonReadError("", "expected an object, found " + KindOf(j));
+        if (!IsObject(j)) throw JsonReadError("", "expected an object, found " + KindOf(j));
         V result;
-        for (auto it = j.begin(); it != j.end(); ++it) {
+        const size_t size = Size(j);
+        for (size_t i = 0; i < size; ++i) {
+            const std::string& key = KeyAt(j, i);
+            const ordered_json& value = ValueAt(j, i);
             typename V::mapped_type item{};
             try {
-                if (!it->is_null()) ReadValue(*it, item);
+                if (!IsNull(value)) ReadValue(value, item);
             } catch (const JsonReadError& e) {
-                throw e.Within(it.key());
+                throw e.Within(key);
             }
-            result.emplace(it.key(), std::move(item));
+            result.emplace(key, std::move(item));
         }
         out = std::move(result);
     } else if constexpr (IsIntMap<V>::value) {
-        if (!j.is_object()) throw JsonReadError("", "expected an object, found " + KindOf(j));
+        if (!IsObject(j)) throw JsonReadError("", "expected an object, found " + KindOf(j));
         V result;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            auto key = ReadIntKey<typename V::key_type>(it.key());
+        const size_t size = Size(j);
+        for (size_t i = 0; i < size; ++i) {
+            const std::string& key = KeyAt(j, i);
+            const ordered_json& value = ValueAt(j, i);
+            auto id = ReadIntKey<typename V::key_type>(key);
             typename V::mapped_type item{};
             try {
-                if (!it->is_null()) ReadValue(*it, item);
+                if (!IsNull(value)) ReadValue(value, item);
             } catch (const JsonReadError& e) {
-                throw e.Within(it.key());
+                throw e.Within(key);
             }
-            result.insert_or_assign(key, std::move(item));
+            result.insert_or_assign(id, std::move(item));
         }
         out = std::move(result);
     } else if constexpr (std::is_same_v<V, bool>) {
-        if (!j.is_boolean()) throw JsonReadError("", "expected true or false, found " + KindOf(j));
-        out = j.get<bool>();
+        ReadBool(j, out);
     } else if constexpr (std::is_integral_v<V>) {
         ReadInteger(j, out);
     } else if constexpr (std::is_enum_v<V>) {
@@ -161,18 +176,14 @@ void ReadValue(const ordered_json& j, V& out) {
         ReadInteger(j, raw);
         out = static_cast<V>(raw);
     } else if constexpr (std::is_floating_point_v<V>) {
-        if (!j.is_number()) throw JsonReadError("", "expected a number, found " + KindOf(j));
-        out = static_cast<V>(j.get<double>());
+        double d = 0.0;
+        ReadFloat(j, d);
+        out = static_cast<V>(d);
     } else if constexpr (std::is_same_v<V, std::string>) {
-        if (!j.is_string()) throw JsonReadError("", "expected a string, found " + KindOf(j));
-        out = j.get<std::string>();
+        ReadString(j, out);
     } else {
-        // A record with its own field list (or any type the library maps).
-        try {
-            from_json(j, out);
-        } catch (const nlohmann::json::exception& e) {
-            throw JsonReadError("", JsonText::CleanMessage(e));
-        }
+        // A record with its own field list.
+        from_json(j, out);
     }
 }
 
@@ -182,33 +193,32 @@ void WriteValue(ordered_json& j, const V& v) {
         if (v) {
             WriteValue(j, *v);
         } else {
-            j = nullptr;
+            SetNull(j);
         }
     } else if constexpr (IsVector<V>::value) {
-        j = ordered_json::array();
-        for (const auto& item : v) {
-            ordered_json e;
-            WriteValue(e, item);
-            j.push_back(std::move(e));
-        }
+        SetArray(j);
+        for (const auto& item : v)
+            WriteValue(Append(j), item);
     } else if constexpr (IsStringMap<V>::value) {
-        j = ordered_json::object();
+        SetObject(j);
         for (const auto& [key, item] : v)
-            WriteValue(j[key], item);
+            WriteValue(Member(j, key), item);
     } else if constexpr (IsIntMap<V>::value) {
-        j = ordered_json::object();
+        SetObject(j);
         for (const auto& [key, item] : v)
-            WriteValue(j[std::to_string(key)], item);
+            WriteValue(Member(j, std::to_string(key)), item);
+    } else if constexpr (std::is_same_v<V, bool>) {
+        WriteBool(j, v);
     } else if constexpr (std::is_same_v<V, float>) {
-        // Through the float's shortest text, so 0.1f is written 0.1, not 0.10000000149.
-        char buf[32];
-        auto res = std::to_chars(buf, buf + sizeof buf, v);
-        *res.ptr = '\0';
-        j = std::isfinite(v) ? std::strtod(buf, nullptr) : 0.0;
+        WriteFloat(j, v);
+    } else if constexpr (std::is_floating_point_v<V>) {
+        WriteDouble(j, static_cast<double>(v));
     } else if constexpr (std::is_enum_v<V>) {
-        j = static_cast<std::underlying_type_t<V>>(v);
-    } else if constexpr (std::is_arithmetic_v<V> || std::is_same_v<V, std::string>) {
-        j = v;
+        WriteInteger(j, static_cast<std::underlying_type_t<V>>(v));
+    } else if constexpr (std::is_integral_v<V>) {
+        WriteInteger(j, v);
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        WriteString(j, v);
     } else {
         to_json(j, v);
     }
@@ -216,16 +226,16 @@ void WriteValue(ordered_json& j, const V& v) {
 
 template <class T, class... Ms>
 void WriteFields(ordered_json& j, const T& v, const Field<T, Ms>&... fields) {
-    j = ordered_json::object();
-    (WriteValue(j[fields.name], v.*(fields.member)), ...);
+    SetObject(j);
+    (WriteValue(Member(j, fields.name), v.*(fields.member)), ...);
 }
 
 template <class T, class M>
 void ReadField(const ordered_json& j, T& v, const Field<T, M>& field) {
-    auto it = j.find(field.name);
-    if (it == j.end() || it->is_null()) return;
+    const ordered_json* value = Find(j, field.name);
+    if (value == nullptr || IsNull(*value)) return;
     try {
-        ReadValue(*it, v.*(field.member));
+        ReadValue(*value, v.*(field.member));
     } catch (const JsonReadError& e) {
         throw e.Within(field.name);
     }
@@ -233,8 +243,21 @@ void ReadField(const ordered_json& j, T& v, const Field<T, M>& field) {
 
 template <class T, class... Ms>
 void ReadFields(const ordered_json& j, T& v, const Field<T, Ms>&... fields) {
-    if (!j.is_object()) throw JsonReadError("", "expected an object, found " + KindOf(j));
+    if (!IsObject(j)) throw JsonReadError("", "expected an object, found " + KindOf(j));
     (ReadField(j, v, fields), ...);
+}
+
+// The text functions of a record from its JSON functions.
+template <class T>
+std::string ToText(const T& v) {
+    return WriteText([](ordered_json& j, const void* p) { to_json(j, *static_cast<const T*>(p)); },
+                     &v);
+}
+
+template <class T>
+void FromText(std::string_view text, T& v) {
+    ReadText(
+        text, [](const ordered_json& j, void* p) { from_json(j, *static_cast<T*>(p)); }, &v);
 }
 
 }  // namespace Master::Json
@@ -252,10 +275,8 @@ void ReadFields(const ordered_json& j, T& v, const Field<T, Ms>&... fields) {
         ::Master::Json::ReadFields(j, v, __VA_ARGS__);         \
     }                                                          \
     std::string ToJsonText(const Type& v) {                    \
-        nlohmann::ordered_json j;                              \
-        to_json(j, v);                                         \
-        return ::Master::JsonText::Dump(j);                    \
+        return ::Master::Json::ToText(v);                      \
     }                                                          \
     void FromJsonText(std::string_view text, Type& v) {        \
-        from_json(::Master::JsonText::Parse(text), v);         \
+        ::Master::Json::FromText(text, v);                     \
     }

@@ -1,5 +1,6 @@
 #include "framework/JsonText.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "framework/JsonReadError.h"

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <exception>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
 namespace Master {
 
-// Parsing and writing of JSON text for records. Include only in source files.
+// Parsing and writing of JSON text for records; the sources that use the values include the
+// library's full header themselves.
 class JsonText {
   public:
     // Throws JsonReadError naming line, column and the member being read for malformed text.

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "economy/records/LanguageConfig.h"
+#include "framework/LanguageConfig.h"
 #include "framework/SJsonMeta.h"
 #include "framework/Util.h"
 #include "framework/World.h"

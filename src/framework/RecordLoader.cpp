@@ -1,5 +1,6 @@
 #include "framework/RecordLoader.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "framework/Base64.h"

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 #include "framework/Loom.h"
 #include "framework/RandomUtil.h"
@@ -29,7 +28,6 @@ struct State {
     std::unique_ptr<Platform::PrefsStore> prefs;
     std::unique_ptr<Platform::AudioDevice> audio;
     std::unique_ptr<Platform::Haptics> haptics;
-    std::vector<std::function<void()>> teardowns;
 };
 std::unique_ptr<State> g_state;
 
@@ -74,9 +72,7 @@ void World::Create(const Options& options) {
 
 void World::Destroy() {
     if (!g_state) return;
-    auto teardowns = std::move(g_state->teardowns);
-    for (auto it = teardowns.rbegin(); it != teardowns.rend(); ++it)
-        (*it)();
+    Platform::Engine::RunTeardowns();
 
     SPlayer::ResetStatics();
     SDataManager::ResetStatics();
@@ -100,7 +96,8 @@ bool World::Exists() {
 }
 
 void World::AtDestroy(std::function<void()> teardown) {
-    Require().teardowns.push_back(std::move(teardown));
+    Require();
+    Platform::Engine::AtTeardown(std::move(teardown));
 }
 
 Platform::EngineClock& World::clock() {

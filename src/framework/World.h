@@ -38,7 +38,8 @@ class World {
     static void Destroy();
     static bool Exists();
 
-    // Called at Destroy, latest registered first; for singletons created on first use.
+    // Called at Destroy, latest registered first; for singletons created on first use
+    // (the engine's teardown list, Platform::Engine::AtTeardown).
     static void AtDestroy(std::function<void()> teardown);
 
     static Platform::EngineClock& clock();

@@ -5,12 +5,12 @@
 #include "economy/records/AchievementConfig.h"
 #include "economy/records/CatConfig.h"
 #include "economy/records/GlobalConfig.h"
-#include "economy/records/LanguageConfig.h"
 #include "economy/records/NumConfig.h"
 #include "economy/records/OnlineConfig.h"
 #include "economy/records/RedeemConfig.h"
 #include "economy/records/TaskConfig.h"
 #include "economy/records/UnlockRedeemConfig.h"
+#include "framework/LanguageConfig.h"
 #include "framework/World.h"
 
 JsonMeta* JsonMeta::s_instance = nullptr;

@@ -25,9 +25,13 @@ class RedeemPresenter;
 class UnlockRedeemPresenter;
 }  // namespace Presenter
 
+class PlayerModules;
+
 // The game's root object: the thirteen presenters in notification order, the save and config
 // registries, the game-wide events and the remote switches. Created on first use; the world's
-// teardown destroys it, so every test and every run starts from a fresh player.
+// teardown destroys it, so every test and every run starts from a fresh player. What it holds
+// above the economy (the presenters, the SDK, the sweepstakes module) comes from the game's
+// modules, installed once per process before the first player (GameModules::Install).
 class Player : public Master::SPlayer {
   public:
     // The game-wide dispatcher. Each event has a subscribe operation taking the owner key and
@@ -66,9 +70,30 @@ class Player : public Master::SPlayer {
 #undef MV_GAME_EVENT
     };
 
+    // The thirteen presenters as the modules create them.
+    struct Presenters {
+        Presenter::GamePresenter* game = nullptr;
+        Presenter::RewardPresenter* reward = nullptr;
+        Presenter::CatPresenter* cat = nullptr;
+        Presenter::NestPresenter* nest = nullptr;
+        Presenter::AdPresenter* ad = nullptr;
+        Presenter::TaskPresenter* task = nullptr;
+        Presenter::AchievementPresenter* achievement = nullptr;
+        Presenter::UfoPresenter* ufo = nullptr;
+        Presenter::EvaluatePresenter* evaluate = nullptr;
+        Presenter::OfflinePresenter* offline = nullptr;
+        Presenter::OnlinePresenter* online = nullptr;
+        Presenter::RedeemPresenter* redeem = nullptr;
+        Presenter::UnlockRedeemPresenter* unlockRedeem = nullptr;
+    };
+
     ~Player() override;
 
-    // The player; the first call creates it with its presenters and dispatcher.
+    // Kept for the process; the players made afterwards take their presenters from them.
+    static void SetModules(std::unique_ptr<PlayerModules> modules);
+
+    // The player; the first call creates it with its presenters and dispatcher. Without
+    // modules there is no player (std::logic_error).
     static Player& instance();
     static bool HasInstance() {
         return s_instance != nullptr;
@@ -106,29 +131,14 @@ class Player : public Master::SPlayer {
   private:
     Player();
     static void Teardown();
+    static PlayerModules& Modules();
 
-    // Start-up steps of modules that plug in here: the SDK with its remote switches, then the
-    // persistent object "[SwObject]" that runs the sweepstakes module.
-    void StartSdkAndRemoteSwitches();
     void ConnectFrameworkUi();
-    void CreateSweepstakesObject();
 
     GameListener _gameListener;
     std::optional<Sdk::GameSdkData> _gameSdkData;
 
     static std::unique_ptr<Player> s_instance;
     static bool s_creating;
-    static Presenter::GamePresenter* s_game;
-    static Presenter::RewardPresenter* s_reward;
-    static Presenter::CatPresenter* s_cat;
-    static Presenter::NestPresenter* s_nest;
-    static Presenter::AdPresenter* s_ad;
-    static Presenter::TaskPresenter* s_task;
-    static Presenter::AchievementPresenter* s_achievement;
-    static Presenter::UfoPresenter* s_ufo;
-    static Presenter::EvaluatePresenter* s_evaluate;
-    static Presenter::OfflinePresenter* s_offline;
-    static Presenter::OnlinePresenter* s_online;
-    static Presenter::RedeemPresenter* s_redeem;
-    static Presenter::UnlockRedeemPresenter* s_unlockRedeem;
+    static Presenters s_presenters;
 };

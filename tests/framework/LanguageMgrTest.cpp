@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "economy/records/LanguageConfig.h"
+#include "framework/LanguageConfig.h"
 #include "framework/LanguageMgr.h"
 #include "framework/UiTestWorld.h"
 #include "framework/World.h"

@@ -10,6 +10,7 @@
 #include "framework/World.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PrefsStore.h"
+#include "shell/GameModules.h"
 #include "shell/Player.h"
 
 namespace Mewvale::Scenarios {
@@ -86,6 +87,7 @@ void InStartedModel(const std::filesystem::path& dataDir, int64_t clock,
     options.resourceDir = MEWVALE_RESOURCE_DIR;
     options.virtualClockStart = clock;
     options.seed = 99;
+    GameModules::Install();
     Master::World::Create(options);
     Player::instance().CheckInit();
     fn();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "framework/World.h"
 #include "platform/prefs/PrefsStore.h"
 #include "shell/DataManager.h"
+#include "shell/GameModules.h"
 #include "shell/JsonMeta.h"
 #include "shell/Player.h"
 #include "support/TestWorld.h"
@@ -45,6 +48,15 @@ TEST_F(PlayerTest, CreatesTheThirteenPresentersInNotificationOrder) {
     EXPECT_EQ(static_cast<Master::SPresenter*>(&Player::task()), list[5].get());
     EXPECT_EQ(static_cast<Master::SPresenter*>(&Player::unlockRedeem()), list[12].get());
     EXPECT_EQ(Master::SPlayer::player(), &Player::instance());
+}
+
+TEST_F(PlayerTest, WithoutTheGameModulesThereIsNoPlayer) {
+    Player::SetModules(nullptr);
+    EXPECT_THROW(Player::instance(), std::logic_error);
+    EXPECT_FALSE(Player::HasInstance());
+    Player::SetModules(std::make_unique<GameModules>());
+    EXPECT_EQ(Master::SPlayer::presenters().size(), 0u);
+    EXPECT_EQ(Player::instance().presenters().size(), 13u);
 }
 
 TEST_F(PlayerTest, EachWorldHasAFreshPlayer) {

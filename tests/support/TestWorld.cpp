@@ -8,6 +8,7 @@
 #include "platform/engine/EngineClock.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/VirtualClock.h"
+#include "shell/GameModules.h"
 
 namespace Mewvale::Testing {
 
@@ -30,6 +31,7 @@ void TestWorld::TearDown() {
 }
 
 void TestWorld::CreateWorld(int64_t clockStart) {
+    GameModules::Install();
     Master::World::Options options;
     options.dataDir = dataDir_;
     options.resourceDir = resourceDir_;

@@ -21,31 +21,31 @@ std::vector<int32_t> AchievementConfig::DisplayOrder() const {
 
 // Written by hand instead of from a field list: the order of the file's keys is kept.
 void to_json(nlohmann::ordered_json& j, const AchievementConfig& v) {
-    j = nlohmann::ordered_json::object();
-    nlohmann::ordered_json& dict = j["dict"] = nlohmann::ordered_json::object();
+    using namespace ::Master::Json;
+    SetObject(j);
+    ordered_json& dict = Member(j, "dict");
+    SetObject(dict);
     for (int32_t id : v.DisplayOrder())
-        ::Master::Json::WriteValue(dict[std::to_string(id)], v.dict.at(id));
+        WriteValue(Member(dict, std::to_string(id)), v.dict.at(id));
 }
 
 void from_json(const nlohmann::ordered_json& j, AchievementConfig& v) {
-    using ::Master::Json::F;
-    ::Master::Json::ReadFields(j, v, F("dict", &AchievementConfig::dict));
+    using namespace ::Master::Json;
+    ReadFields(j, v, F("dict", &AchievementConfig::dict));
     v.order.clear();
-    const auto dict = j.find("dict");
-    if (dict == j.end() || !dict->is_object()) return;
+    const ordered_json* dict = Find(j, "dict");
+    if (dict == nullptr || !IsObject(*dict)) return;
     // The keys were read as ids above, so each one is a valid id here.
-    for (auto it = dict->begin(); it != dict->end(); ++it)
-        v.order.push_back(::Master::Json::ReadIntKey<int32_t>(it.key()));
+    for (size_t i = 0; i < Size(*dict); ++i)
+        v.order.push_back(ReadIntKey<int32_t>(KeyAt(*dict, i)));
 }
 
 std::string ToJsonText(const AchievementConfig& v) {
-    nlohmann::ordered_json j;
-    to_json(j, v);
-    return ::Master::JsonText::Dump(j);
+    return ::Master::Json::ToText(v);
 }
 
 void FromJsonText(std::string_view text, AchievementConfig& v) {
-    from_json(::Master::JsonText::Parse(text), v);
+    ::Master::Json::FromText(text, v);
 }
 
 }  // namespace JsonData

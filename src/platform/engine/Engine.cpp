@@ -1,6 +1,8 @@
 #include "platform/engine/Engine.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/DesktopHaptics.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -9,6 +11,7 @@ namespace Platform {
 namespace {
 Engine::Services g_services;
 bool g_installed = false;
+std::vector<std::function<void()>> g_teardowns;
 
 void RequireRunning() {
     if (!g_installed) throw std::logic_error("engine services used while no app is running");
@@ -24,12 +27,28 @@ void Engine::Install(const Services& services) {
 }
 
 void Engine::Uninstall() {
+    RunTeardowns();
     g_services = Services{};
     g_installed = false;
 }
 
 bool Engine::IsRunning() {
     return g_installed;
+}
+
+void Engine::AtTeardown(std::function<void()> teardown) {
+    RequireRunning();
+    g_teardowns.push_back(std::move(teardown));
+}
+
+void Engine::RunTeardowns() {
+    // A teardown may make something on first use again; that one is torn down as well, so
+    // nothing of this run is left for the next.
+    while (!g_teardowns.empty()) {
+        auto teardown = std::move(g_teardowns.back());
+        g_teardowns.pop_back();
+        teardown();
+    }
 }
 
 EngineClock& Engine::Clock() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace Platform {
 
@@ -26,8 +27,15 @@ class Engine {
     };
 
     static void Install(const Services& services);
+    // Runs the teardowns still registered, then forgets the services.
     static void Uninstall();
     static bool IsRunning();
+
+    // The teardown of something made on first use while the app runs (a manager, a cache):
+    // it runs when the app's run ends, latest registered first. Requires a running app.
+    static void AtTeardown(std::function<void()> teardown);
+    // Runs the registered teardowns now, latest first; one registered meanwhile runs too.
+    static void RunTeardowns();
 
     // Each of these requires a running app.
     static EngineClock& Clock();

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "framework/World.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
@@ -29,14 +28,14 @@ class SceneDriver final : public Behaviour {
 
 SceneManager& SceneManager::Instance() {
     if (g_instance) return *g_instance;
-    if (!Engine::IsRunning() || !Master::World::Exists()) {
+    if (!Engine::IsRunning()) {
         throw std::logic_error("scenes need a running engine");
     }
     g_instance.reset(new SceneManager());
     FrameLoop& loop = Engine::Loop();
     if (loop.Find("[Scenes]") == nullptr)
         loop.CreatePersistentObject("[Scenes]").AddComponent<SceneDriver>();
-    Master::World::AtDestroy([] { g_instance.reset(); });
+    Engine::AtTeardown([] { g_instance.reset(); });
     return *g_instance;
 }
 
@@ -101,7 +100,7 @@ void SceneManager::Activate(const std::string& name, const Definition& definitio
     active_ = definition.create();
     activeName_ = name;
     // Scenes use what exists when they start: they end before it at the world's teardown.
-    Master::World::AtDestroy([] {
+    Engine::AtTeardown([] {
         if (g_instance) g_instance->UnloadAll();
     });
 }

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/World.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
@@ -68,12 +67,12 @@ void VisitTarget(const std::vector<TweenCore*>& active, const void* target, F f)
 
 TweenManager& TweenManager::Instance() {
     if (g_instance) return *g_instance;
-    if (!Engine::IsRunning() || !Master::World::Exists()) {
+    if (!Engine::IsRunning()) {
         throw std::logic_error("tweens need a running engine");
     }
     g_instance.reset(new TweenManager());
     Engine::Loop().CreatePersistentObject("[Tween]").AddComponent<TweenDriver>();
-    Master::World::AtDestroy([] { g_instance.reset(); });
+    Engine::AtTeardown([] { g_instance.reset(); });
     return *g_instance;
 }
 

@@ -7,10 +7,11 @@ namespace Real::data {
 // Written by hand: a bubble has no slot type, and then the member is left out rather than
 // written as null.
 void to_json(nlohmann::ordered_json& j, const PrizeData& v) {
-    j = nlohmann::ordered_json::object();
-    j["prizeId"] = v.prizeId;
-    j["isClaimed"] = v.isClaimed;
-    if (v.type) j["type"] = *v.type;
+    using namespace ::Master::Json;
+    SetObject(j);
+    WriteValue(Member(j, "prizeId"), v.prizeId);
+    WriteValue(Member(j, "isClaimed"), v.isClaimed);
+    if (v.type) WriteValue(Member(j, "type"), *v.type);
 }
 
 void from_json(const nlohmann::ordered_json& j, PrizeData& v) {
@@ -20,13 +21,11 @@ void from_json(const nlohmann::ordered_json& j, PrizeData& v) {
 }
 
 std::string ToJsonText(const PrizeData& v) {
-    nlohmann::ordered_json j;
-    to_json(j, v);
-    return ::Master::JsonText::Dump(j);
+    return ::Master::Json::ToText(v);
 }
 
 void FromJsonText(std::string_view text, PrizeData& v) {
-    from_json(::Master::JsonText::Parse(text), v);
+    ::Master::Json::FromText(text, v);
 }
 
 }  // namespace Real::data

@@ -1,4 +1,4 @@
-#include "economy/records/LanguageConfig.h"
+#include "framework/LanguageConfig.h"
 
 #include "framework/JsonFields.h"
 

@@ -1,4 +1,4 @@
-#include "economy/records/LanguageItem.h"
+#include "framework/LanguageItem.h"
 
 #include "framework/JsonFields.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "economy/records/LanguageItem.h"
 #include "framework/JsonRecord.h"
+#include "framework/LanguageItem.h"
 
 namespace JsonData {
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// An economy header, included from below by framework/Probe.h.
+struct Probe {};
