@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/toolkit/GComponent.h"
+#include "platform/toolkit/GList.h"
 #include "platform/toolkit/GLoader.h"
 #include "platform/toolkit/GTextField.h"
 #include "platform/toolkit/LineBreak.h"
@@ -253,6 +254,8 @@ TEST(GameScreenRenderTest, TrophyTitlesStayClearOfTheirStarsInEveryLanguage) {
             GObject& stars = At(node, "lvNode");
             GObject& title = At(node, "title");
             if (!Shown(stars)) continue;
+            // Each entry as it shows once scrolled into the list's view.
+            list.asList()->ScrollToView(i);
             std::vector<ShownText> texts;
             CollectShownTexts(title, "", texts);
             ASSERT_EQ(texts.size(), 1u);
