@@ -444,8 +444,6 @@ UI_TEXTS = {
     "main_tasks": ["Tasks", "Tâches", "Aufgaben", "Tareas", "Tarefas", "タスク", "Tugasan", "Tugas"],
     "main_achievements": ["Trophies", "Succès", "Erfolge", "Logros", "Conquistas", "実績", "Trofi", "Trofi"],
     "main_shop": ["Shop", "Boutique", "Shop", "Tienda", "Loja", "ショップ", "Kedai", "Toko"],
-    "shop_locked": ["Not found yet", "Pas encore trouvé", "Noch nicht gefunden", "Aún sin descubrir",
-                    "Ainda não encontrado", "未発見", "Belum ditemui", "Belum ditemukan"],
     "main_help_mark": ["?", "?", "?", "?", "?", "？", "?", "?"],
     "main_cd_full": ["Full", "Plein", "Voll", "Lleno", "Cheio", "満杯", "Penuh", "Penuh"],
     "main_buy": ["Buy", "Acheter", "Kaufen", "Comprar", "Comprar", "購入", "Beli", "Beli"],

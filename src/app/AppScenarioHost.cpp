@@ -45,9 +45,9 @@ std::optional<Platform::Vec2> AppScenarioHost::FindTarget(const std::string& sco
                                                           std::string& why) {
     Toolkit::GComponent* root = scopes_.Resolve(scope, why);
     if (root == nullptr) return std::nullopt;
-    Toolkit::GObject* target = root->GetChildByPath(path);
+    Toolkit::GObject* target = ScopeTable::FindChild(*root, path, why);
     if (target == nullptr) {
-        why = "no child '" + path + "' in " + scope;
+        why += " in " + scope;
         return std::nullopt;
     }
     // Lists lay out their items at the next frame: a tap before it must find them placed.
@@ -65,6 +65,15 @@ std::optional<Platform::Vec2> AppScenarioHost::FindTarget(const std::string& sco
     if (centre.x < 0 || centre.y < 0 || centre.x >= stage.width() || centre.y >= stage.height()) {
         why = "'" + path + "' lies off the screen";
         return std::nullopt;
+    }
+    // A list shows its rows through its own box: a row scrolled out of it takes no touches.
+    for (Toolkit::GComponent* p : parents) {
+        if (!p->clipChildren()) continue;
+        const Platform::Vec2 local = p->GlobalToLocal(centre);
+        if (local.x < 0 || local.y < 0 || local.x >= p->width() || local.y >= p->height()) {
+            why = "'" + path + "' lies outside the view of '" + p->name() + "'";
+            return std::nullopt;
+        }
     }
     return centre;
 }

@@ -10,6 +10,15 @@
 namespace App {
 namespace {
 
+// A comment starts with a '#' that begins a word; inside a target, "#2" is a child number.
+size_t CommentStart(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+            return i;
+    }
+    return line.size();
+}
+
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
     std::istringstream in{std::string(line)};
@@ -59,8 +68,7 @@ ScenarioScript ScenarioScript::Parse(std::string_view text) {
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNo;
-        if (size_t hash = line.find('#'); hash != std::string_view::npos)
-            line = line.substr(0, hash);
+        line = line.substr(0, CommentStart(line));
         auto words = Words(line);
         if (words.empty()) continue;
 

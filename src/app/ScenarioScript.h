@@ -7,7 +7,7 @@
 
 namespace App {
 
-// A scenario script: one command per line, "#" starts a comment.
+// A scenario script: one command per line, a word that starts with "#" starts a comment.
 class ScenarioScript {
   public:
     enum class Kind { Wait, Tap, Drag, Key, Background, Screenshot, Dump, Remote, Quit };

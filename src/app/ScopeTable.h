@@ -8,7 +8,8 @@
 
 namespace Toolkit {
 class GComponent;
-}
+class GObject;
+}  // namespace Toolkit
 
 namespace App {
 
@@ -25,6 +26,12 @@ class ScopeTable {
     // The root of `scope`, or null with the reason in `why`.
     Toolkit::GComponent* Resolve(std::string_view scope, std::string& why) const;
     std::vector<std::string> names() const;
+
+    // The element at `path` under `root`: dotted parts, each a child's name or `#N`, the N-th
+    // child from 0 in the order the parent holds them (a list's rows, which have no names).
+    // A loader's part steps into its content. Null with the reason in `why`.
+    static Toolkit::GObject* FindChild(Toolkit::GComponent& root, std::string_view path,
+                                       std::string& why);
 
   private:
     std::map<std::string, Resolver, std::less<>> scopes_;

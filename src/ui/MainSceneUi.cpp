@@ -49,6 +49,7 @@
 #include "ui/dialogs/UnlockCatDialog.h"
 #include "ui/guide/GuideDialog.h"
 #include "ui/guide/SoftGuideMgr.h"
+#include "ui/shop/ShopDialog.h"
 
 namespace GameUi {
 
@@ -359,12 +360,14 @@ void MainSceneUi::InitTouchListener() {
     SUIExtend::AddButtonClick(_shopBtn, [this] {
         ReportClick(kClickShop);
         if (Player::game().IsShopOpen()) {
-            NotYetAvailable("ShopDialog");
+            SDialogManager::instance().OpenDialog<Dialogs::ShopDialog>();
             return;
         }
         const std::string tip =
             LevelTip(ResultCode::ShopUnlockTips, JsonMeta::numConfig().shop_open_catLv);
-        if (!tip.empty()) BigTips::ShowTips(tip);
+        if (tip.empty()) return;
+        Util::LogDebug("ShowTips", tip);
+        BigTips::ShowTips(tip);
     });
     SUIExtend::AddButtonClick(_settingBtn, [this] {
         ReportClick(kClickSetting);

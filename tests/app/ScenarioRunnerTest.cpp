@@ -111,11 +111,14 @@ TEST(ScenarioScriptTest, BadLinesNameTheirLine) {
 }
 
 TEST(ScenarioScriptTest, CommentsAndBlankLinesAreSkipped) {
-    auto script = ScenarioScript::Parse("# start\n  wait 2.5   # settle\n\ndump\nquit");
-    ASSERT_EQ(script.commands().size(), 3u);
+    auto script = ScenarioScript::Parse(
+        "# start\n  wait 2.5   # settle\n\ndump\ntap Shop/list.#2.btn\t#third row\nquit");
+    ASSERT_EQ(script.commands().size(), 4u);
     EXPECT_EQ(script.commands()[0].line, 2);
     EXPECT_DOUBLE_EQ(script.commands()[0].seconds, 2.5);
-    EXPECT_EQ(script.commands()[2].kind, ScenarioScript::Kind::Quit);
+    // A child number inside a target is no comment.
+    EXPECT_EQ(script.commands()[2].args, std::vector<std::string>{"Shop/list.#2.btn"});
+    EXPECT_EQ(script.commands()[3].kind, ScenarioScript::Kind::Quit);
 }
 
 TEST(ScenarioRunnerTest, TapTouchesDownAndUpAtTheTargetCentre) {

@@ -33,6 +33,7 @@
 #include "platform/toolkit/UIObjectFactory.h"
 #include "platform/toolkit/UIPackage.h"
 #include "platform/toolkit/UsageCheck.h"
+#include "ui/shop/ShopNode.h"
 
 namespace {
 
@@ -249,6 +250,7 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://common/测试按钮", ObjectType::Button},
         {"ui://cat/飘字-获得金币", ObjectType::Label},
         {"ui://achievement/AchieveNode", ObjectType::Component},
+        {"ui://shop/ShopNode", ObjectType::Component},
         // Sprites and effects made by code.
         {"ui://effect/bomb", ObjectType::MovieClip},
         {"ui://main/ico_gold", ObjectType::Image},
@@ -298,6 +300,17 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         EXPECT_EQ(child->objectType(), c.type) << c.url << " " << c.path;
         object->Dispose();
     }
+    // The shop's rows come from its list's default item, and their slots are the shop nodes.
+    GObjectPtr shop = UIPackage::CreateObjectFromURL("ui://shop/弹窗-商店");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->asCom()->GetChildByPath("node.list")->asList()->defaultItem(),
+              "ui://shop/ShopLabel");
+    shop->Dispose();
+    GObjectPtr row = UIPackage::CreateObjectFromURL("ui://shop/ShopLabel");
+    ASSERT_NE(row, nullptr);
+    for (const char* slot : {"item1", "item2", "item3"})
+        EXPECT_EQ(row->asCom()->GetChild(slot)->resourceURL(), Dialogs::ShopNode::kUrl) << slot;
+    row->Dispose();
 }
 
 TEST_F(GamePackagesTest, TransitionsTheScreensPlayExist) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/toolkit/GComponent.h"
+#include "platform/toolkit/GList.h"
 #include "platform/toolkit/GLoader.h"
 #include "platform/toolkit/GTextField.h"
 #include "platform/toolkit/LineBreak.h"
@@ -103,6 +104,19 @@ std::string LineBreakProblem(const TextLayout& lines) {
     return {};
 }
 
+Platform::FRect GlobalBox(const GObject& object) {
+    const Platform::Vec2 a = object.LocalToGlobal({0, 0});
+    const Platform::Vec2 b = object.LocalToGlobal({object.width(), object.height()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Platform::FRect Intersection(const Platform::FRect& a, const Platform::FRect& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.x + a.w, b.x + b.w) - x),
+            std::max(0.0f, std::min(a.y + a.h, b.y + b.h) - y)};
+}
+
 // Texts are never drawn smaller than this, whatever the language.
 constexpr float kSmallestShownSize = 17;
 
@@ -139,11 +153,12 @@ void CollectShownTexts(GObject& object, const std::string& where, std::vector<Sh
                                                                           : h - bh;
             const Platform::Vec2 a = object.LocalToGlobal({x, y});
             const Platform::Vec2 b = object.LocalToGlobal({x + bw, y + bh});
-            out.push_back(
-                {at,
-                 shown,
-                 {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)},
-                 problem});
+            Platform::FRect ink{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                                std::abs(b.y - a.y)};
+            // A list shows its rows through its own box: what is scrolled out of it is not seen.
+            for (const GComponent* p = object.parent(); p != nullptr; p = p->parent())
+                if (p->clipChildren()) ink = Intersection(ink, GlobalBox(*p));
+            if (ink.w > 0 && ink.h > 0) out.push_back({at, shown, ink, problem});
         }
     }
     if (GComponent* com = object.asCom())
@@ -239,6 +254,8 @@ TEST(GameScreenRenderTest, TrophyTitlesStayClearOfTheirStarsInEveryLanguage) {
             GObject& stars = At(node, "lvNode");
             GObject& title = At(node, "title");
             if (!Shown(stars)) continue;
+            // Each entry as it shows once scrolled into the list's view.
+            list.asList()->ScrollToView(i);
             std::vector<ShownText> texts;
             CollectShownTexts(title, "", texts);
             ASSERT_EQ(texts.size(), 1u);

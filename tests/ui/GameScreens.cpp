@@ -1,5 +1,6 @@
 #include "ui/GameScreens.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -160,24 +161,51 @@ void Achievements(GObject& d) {
     }
 }
 
-// Levels up to 7 reached: the two highest wait, the next one is still unknown.
-void Shop(GObject& d) {
+// The cats' names as the configuration has them.
+const std::string& CatName(int level) {
+    static const std::vector<std::string> names = [] {
+        std::ifstream in(kResources / "jsonmeta" / "cat_config.json");
+        const nlohmann::json config = nlohmann::json::parse(in);
+        std::vector<std::string> out;
+        for (const auto& cat : config.at("list"))
+            out.push_back(cat.at("name").get<std::string>());
+        return out;
+    }();
+    return names.at(static_cast<size_t>(level - 1));
+}
+
+// The shop with `maxLevel` reached, as ShopDialog fills it: rows of three up to one level
+// above, the two highest reached not for sale yet, the next one unknown; scrolled to the end.
+void ShopAt(GObject& d, int maxLevel, const std::function<std::string(int)>& price) {
     GList& list = *At(d, "node.list").asList();
-    const char* names[] = {"Mochi",  "Biscuit",  "Pudding", "Marshmallow", "Cocoa",
-                           "Sesame", "Cinnamon", "Pumpkin", "Clover"};
-    for (int row = 0; row < 3; ++row) {
+    const int shown = std::min(maxLevel + 1, 50);
+    for (int row = 0; row < (shown + 2) / 3; ++row) {
         GObject& label = *list.AddItemFromPool();
         for (int slot = 0; slot < 3; ++slot) {
             const int lv = row * 3 + slot + 1;
             const std::string node = "item" + std::to_string(slot + 1);
-            Page(label, node, "state", lv > 7 ? "lock" : lv > 5 ? "unlock" : "buyable");
+            At(label, node).SetVisible(lv <= shown);
+            if (lv > 50) continue;
+            Page(label, node, "state",
+                 lv > maxLevel       ? "lock"
+                 : lv > maxLevel - 2 ? "unlock"
+                                     : "buyable");
             Icon(label, node + ".icon", ShopCat(lv));
             Text(label, node + ".lvText", "Lv." + std::to_string(lv));
-            Text(label, node + ".nameText", names[lv - 1]);
-            At(label, node + ".buyBtn").SetText(std::to_string(lv * 37) + ".5K");
-            At(label, node).SetVisible(lv <= 8);
+            Text(label, node + ".nameText", CatName(lv));
+            At(label, node + ".buyBtn").SetText(price(lv));
         }
     }
+    list.ScrollToView(list.numChildren() - 1);
+}
+
+void Shop(GObject& d) {
+    ShopAt(d, 7, [](int lv) { return std::to_string(lv * 37) + ".5K"; });
+}
+
+// The end of the game: every level reached, the widest prices.
+void ShopEnd(GObject& d) {
+    ShopAt(d, 50, [](int lv) { return lv % 2 ? "888.88mw" : std::to_string(lv * 17) + ".4ab"; });
 }
 }  // namespace
 
@@ -302,12 +330,19 @@ std::vector<Shot> Shots() {
         {"dialog_x2", "ui://main/弹窗-X2", false, nullptr},
         {"dialog_achievements", "ui://achievement/弹窗-成就", false, Achievements},
         {"dialog_shop", "ui://shop/弹窗-商店", false, Shop},
+        {"dialog_shop_end", "ui://shop/弹窗-商店", false, ShopEnd},
         {"toast", "ui://common/新通用提示", false,
          [](GObject& t) { Text(t, "title", "LackEmptyNest"); }},
         {"banner", "ui://common/大奖励提示", false,
          [](GObject& b) {
              Icon(b, "icon", Cat(12));
              Text(b, "title", "Lv.12  Tofu");
+         }},
+        // A cat bought in the shop, with the longest name.
+        {"banner_shop", "ui://common/大奖励提示", false,
+         [](GObject& b) {
+             Icon(b, "icon", Cat(48));
+             Text(b, "title", "Lv.48  " + CatName(48));
          }},
         {"banner_achieve", "ui://common/大奖励提示", false,
          [](GObject& b) {

@@ -464,7 +464,7 @@ TEST_F(MainSceneTest, TheShopButtonOpensWithItsLevel) {
     Tap(*shop);
     RunFrame(0.016);
     EXPECT_EQ(Clicks(), std::vector<int>{11});
-    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_EQ(OpenDialogs(), std::vector<std::string>{"ShopDialog"});
     EXPECT_EQ(LastTip(), tipBefore);
 }
 
