@@ -116,6 +116,7 @@ class MainSceneUi final : public BoardScene {
     Toolkit::GObject* _settingBtn = nullptr;
     Toolkit::GObject* _gameInsBtn = nullptr;
     std::shared_ptr<Toolkit::GButton> _testBtn;
+    bool _testKeys = false;
     std::unique_ptr<RewardRefreshAnimation> _rewardRefreshAnimation;
     std::unique_ptr<SoftGuideMgr> _softGuideMgr;
     bool _started = false;
