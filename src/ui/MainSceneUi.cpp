@@ -462,9 +462,11 @@ void MainSceneUi::InitTestBtn() {
 }
 
 void MainSceneUi::RefreshTestBtnTitle() {
-    if (!_testBtn) return;
-    const std::string title = "多语言切换 = " + Master::LanguageMgr::curLanguageKey();
-    if (_testBtn->title() != title) _testBtn->SetTitle(title);
+    // Every frame: only a change of language makes a new title.
+    const std::string& language = Master::LanguageMgr::curLanguageKey();
+    if (!_testBtn || _testBtnLanguage == language) return;
+    _testBtnLanguage = language;
+    _testBtn->SetTitle("多语言切换 = " + language);
 }
 
 // ---------------------------------------------------------------- operations
