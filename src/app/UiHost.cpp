@@ -1,6 +1,7 @@
 #include "app/UiHost.h"
 
 #include "app/UiSoundBridge.h"
+#include "framework/SDialogManager.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
@@ -115,6 +116,12 @@ void UiHost::OnInput(const Platform::InputEvent& event) {
             break;
         case Kind::KeyDown:
             stage_->KeyDown(ToolkitKey(event.keyCode));
+            // Back (Android) and Escape close the top dialog as its close button would; a key
+            // held down closes one dialog, not one per repeat.
+            if ((event.keyCode == Platform::Key::Escape || event.keyCode == Platform::Key::Back) &&
+                !event.repeat) {
+                Master::SDialogManager::instance().OnBackKey();
+            }
             break;
         case Kind::TextInput:
             stage_->TextInput(event.text);

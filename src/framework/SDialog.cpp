@@ -73,6 +73,14 @@ const std::string& SDialog::className() const {
     return _className;
 }
 
+Toolkit::GObject* SDialog::closeButton() const {
+    if (!_contentPane) return nullptr;
+    for (const char* path : kCloseButtonPaths) {
+        if (auto* button = _contentPane->GetChildByPath(path)) return button;
+    }
+    return nullptr;
+}
+
 void SDialog::SetGameListenerRemover(std::function<void(const void*)> remover) {
     GameListenerRemover() = std::move(remover);
 }

@@ -68,6 +68,13 @@ class SDialog : public Toolkit::GComponent {
     // Runs when the dialog closes (after OnClose).
     void onClose(std::function<void()> callback) { _onClose.push_back(std::move(callback)); }
     bool isOpen() const { return _isOpen; }
+    // The button that Back and Escape press (SDialogManager::OnBackKey), or none: by default
+    // the content's close button under one of the names the game's dialogs give it
+    // (kCloseButtonPaths). A dialog without one keeps those keys from closing it.
+    virtual Toolkit::GObject* closeButton() const;
+    static constexpr const char* kCloseButtonPaths[] = {"closeButton",  "frame.closeButton",
+                                                        "closeBtn",     "node.closeBtn",
+                                                        "top.closeBtn", "bg.closeBtn"};
     // The class name without namespaces ("UnlockCatDialog"): the manager's key, the content's
     // name and the scope name of the scenario runner.
     const std::string& className() const;

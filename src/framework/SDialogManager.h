@@ -60,6 +60,16 @@ class SDialogManager {
     // A dialog started closing: a later OpenDialog of its class makes a new instance.
     void OnDialogClose(SDialog& dialog);
 
+    // The Android back key and Escape on the desktop: the close button of the topmost open
+    // dialog that has one is clicked, when a tap on it would reach it, so its own handler runs
+    // (statistics, follow-ups). Nothing happens when no dialog is open, when the dialogs shown
+    // have no close button (a guide step, a question that wants an answer), or when a tap
+    // could not press it now (covered by a dialog above, hidden, still opening). True when a
+    // close button was clicked.
+    bool OnBackKey();
+    // The open dialogs, the one drawn above the others first.
+    std::vector<SDialog*> dialogsFromTop() const;
+
   private:
     SDialogManager() = default;
     std::shared_ptr<SDialog> Find(std::string_view key) const;

@@ -50,6 +50,7 @@
 #include "ui/guide/GuideDialog.h"
 #include "ui/guide/SoftGuideMgr.h"
 #include "ui/shop/ShopDialog.h"
+#include "ui/testtools/DesktopKeyDownTest.h"
 
 namespace GameUi {
 
@@ -139,6 +140,7 @@ void MainSceneUi::OnDestroy() {
         Player::RemoveAllGameListener(this);
     }
     if (Real::SwMgr::HasInstance()) Real::SwMgr::instance().RemoveListener(this);
+    if (_testKeys) DesktopKeyDownTest::OnDestroy();
     if (_testBtn) {
         _testBtn->RemoveFromParent();
         _testBtn->Dispose();
@@ -241,6 +243,8 @@ QuickBuyBtn* MainSceneUi::quickBuyBtn() const {
 void MainSceneUi::Update(float dt) {
     if (_rewardRefreshAnimation) _rewardRefreshAnimation->Update(dt);
     if (_softGuideMgr) _softGuideMgr->Update(dt);
+    // The strip names the language whoever switched it (key 2, the settings).
+    if (_testBtn) RefreshTestBtnTitle();
 }
 
 // ---------------------------------------------------------------- buttons
@@ -439,21 +443,33 @@ void MainSceneUi::InitTestBtn() {
     if (!Util::IsTestMode) return;
     auto object = Toolkit::UIPackage::CreateObjectFromURL("ui://common/测试按钮");
     _testBtn = std::dynamic_pointer_cast<Toolkit::GButton>(object);
-    if (!_testBtn) return;
-    _testBtn->SetSortingOrder(kTestBtnSortingOrder);
-    _testBtn->SetPivot(0.5f, 0.5f, true);
-    _testBtn->SetXY(_stage.width() / 2, _stage.height() - _testBtn->height() / 2);
-    if (auto* title = _testBtn->GetChild("title")) title->SetY(title->y() - kTestBtnTitleRaise);
-    _stage.AddChild(_testBtn);
-    RefreshTestBtnTitle();
-    Master::SUIExtend::AddButtonClick(_testBtn.get(), [this] {
-        Master::LanguageMgr::SwitchLanguage_Test();
+    if (_testBtn) {
+        // Centred on the bottom edge: the upper half shows below the buttons, and the raised
+        // title sits in it.
+        _testBtn->SetSortingOrder(kTestBtnSortingOrder);
+        _testBtn->SetPivot(0.5f, 0.5f, true);
+        _testBtn->SetXY(_stage.width() / 2, _stage.height());
+        if (auto* title = _testBtn->GetChild("title")) title->SetY(title->y() - kTestBtnTitleRaise);
+        _stage.AddChild(_testBtn);
         RefreshTestBtnTitle();
-    });
+        Master::SUIExtend::AddButtonClick(_testBtn.get(), [this] {
+            Master::LanguageMgr::SwitchLanguage_Test();
+            RefreshTestBtnTitle();
+        });
+    }
+    // Phones have no keyboard.
+    if (!Util::IsAndroid() && !Util::IsIOS()) {
+        DesktopKeyDownTest::OnInit(_stage);
+        _testKeys = true;
+    }
 }
 
 void MainSceneUi::RefreshTestBtnTitle() {
-    if (_testBtn) _testBtn->SetTitle("多语言切换 = " + Master::LanguageMgr::curLanguageKey());
+    // Every frame: only a change of language makes a new title.
+    const std::string& language = Master::LanguageMgr::curLanguageKey();
+    if (!_testBtn || _testBtnLanguage == language) return;
+    _testBtnLanguage = language;
+    _testBtn->SetTitle("多语言切换 = " + language);
 }
 
 // ---------------------------------------------------------------- operations

@@ -116,6 +116,9 @@ class MainSceneUi final : public BoardScene {
     Toolkit::GObject* _settingBtn = nullptr;
     Toolkit::GObject* _gameInsBtn = nullptr;
     std::shared_ptr<Toolkit::GButton> _testBtn;
+    // The language the strip's title names.
+    std::string _testBtnLanguage;
+    bool _testKeys = false;
     std::unique_ptr<RewardRefreshAnimation> _rewardRefreshAnimation;
     std::unique_ptr<SoftGuideMgr> _softGuideMgr;
     bool _started = false;

@@ -187,6 +187,9 @@ const std::vector<Expectation>& ScreenUses() {
         {"ui://common/新通用提示", {"title"}, {}},
         {"ui://common/大奖励提示", {"title", "icon"}, {{"", "type", {"cat", "achieve"}}}},
         {"ui://common/测试按钮", {"title"}, {}},
+        // test tools
+        {"ui://common/测试界面弹窗", {"list", "closeBtn"}, {}},
+        {"ui://common/测试输入界面弹窗", {"input", "ok", "closeBtn"}, {}},
         // guide
         {"ui://main/指引页面",
          {"maskLayer", "maskLayer.maskSprite", "finger", "tips", "tips.tailDown", "tips.tailUp"},
@@ -287,6 +290,8 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://main/弹窗-解锁猫", "icon", ObjectType::Loader},
         {"ui://main/弹窗-免费升级", "label1", ObjectType::Label},
         {"ui://achievement/弹窗-成就", "list", ObjectType::List},
+        {"ui://common/测试界面弹窗", "list", ObjectType::List},
+        {"ui://common/测试输入界面弹窗", "input", ObjectType::InputText},
         {"ui://shop/弹窗-商店", "node.list", ObjectType::List},
         {"ui://shop/ShopNode", "icon", ObjectType::Loader},
         {"ui://shop/ShopNode", "buyBtn", ObjectType::Button},

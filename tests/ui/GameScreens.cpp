@@ -19,6 +19,7 @@
 #include "platform/toolkit/UIObjectFactory.h"
 #include "platform/toolkit/UIPackage.h"
 #include "ui/guide/GuideDialog.h"
+#include "ui/testtools/TestModeDialog.h"
 
 namespace Mewvale::Testing::Screens {
 
@@ -207,6 +208,25 @@ void Shop(GObject& d) {
 void ShopEnd(GObject& d) {
     ShopAt(d, 50, [](int lv) { return lv % 2 ? "888.88mw" : std::to_string(lv * 17) + ".4ab"; });
 }
+// Every button of a tester's test screen, made as the screen makes them.
+void TestTools(GObject& d) {
+    GList& list = *At(d, "list").asList();
+    for (const auto& button : Dialogs::TestModeDialog::Buttons("US"))
+        list.AddChild(Dialogs::TestModeDialog::CreateTestBtn(button.title, button.color));
+}
+
+// The testers' language strip, placed as the main screen places it.
+void LanguageStrip(GObject& m) {
+    MainScreen(m);
+    GObjectPtr strip = UIPackage::CreateObjectFromURL("ui://common/测试按钮");
+    strip->SetPivot(0.5f, 0.5f, true);
+    strip->SetXY(720 / 2, 1280);
+    GObject& title = At(*strip, "title");
+    title.SetY(title.y() - 15);
+    strip->asButton()->SetTitle("多语言切换 = en");
+    strip->SetSortingOrder(10000);
+    m.asCom()->AddChild(strip);
+}
 }  // namespace
 
 void MainScreen(GObject& m) {
@@ -331,6 +351,10 @@ std::vector<Shot> Shots() {
         {"dialog_achievements", "ui://achievement/弹窗-成就", false, Achievements},
         {"dialog_shop", "ui://shop/弹窗-商店", false, Shop},
         {"dialog_shop_end", "ui://shop/弹窗-商店", false, ShopEnd},
+        {"main_test_mode", "ui://main/MainScene", true, LanguageStrip},
+        {"dialog_test_tools", "ui://common/测试界面弹窗", true, TestTools, "ui://main/MainScene"},
+        {"dialog_test_input", "ui://common/测试输入界面弹窗", true,
+         [](GObject& d) { Text(d, "input", "BR"); }, "ui://main/MainScene"},
         {"toast", "ui://common/新通用提示", false,
          [](GObject& t) { Text(t, "title", "LackEmptyNest"); }},
         {"banner", "ui://common/大奖励提示", false,

@@ -28,6 +28,7 @@
 #include "ui/RewardRefreshAnimation.h"
 #include "ui/dialogs/UnlockCatDialog.h"
 #include "ui/guide/GuideDialog.h"
+#include "ui/testtools/TestModeDialog.h"
 
 namespace {
 
@@ -274,17 +275,41 @@ TEST_F(MainSceneTest, TestModeButtonSwitchesTheLanguage) {
     for (const auto& child : stage_->children())
         if (child->sortingOrder() == 10000) button = child->asButton();
     ASSERT_NE(button, nullptr);
+    // Centred on the bottom edge: its upper half shows.
+    EXPECT_EQ(button->LocalToGlobal({button->width() / 2, button->height() / 2}).y,
+              stage_->height());
     const std::string first = Master::LanguageMgr::curLanguageKey();
     EXPECT_EQ(button->title(), "多语言切换 = " + first);
     Tap(*button);
     const std::string second = Master::LanguageMgr::curLanguageKey();
     EXPECT_NE(second, first);
     EXPECT_EQ(button->title(), "多语言切换 = " + second);
+    // Switched by the test key, the strip follows at the scene's next frame.
+    stage_->KeyDown('2');
+    scene().Update(0.016f);
+    EXPECT_NE(Master::LanguageMgr::curLanguageKey(), second);
+    EXPECT_EQ(button->title(), "多语言切换 = " + Master::LanguageMgr::curLanguageKey());
+    stage_->KeyDown('1');
+    EXPECT_TRUE(IsOpen<Dialogs::TestModeDialog>());
+    SDialogManager::instance().CloseDialog<Dialogs::TestModeDialog>();
+    FinishClosing();
 
+    // The strip and the test keys go with the scene.
     CloseScene();
     for (const auto& child : stage_->children())
         EXPECT_NE(child->sortingOrder(), 10000);
+    stage_->KeyDown('1');
+    EXPECT_FALSE(IsOpen<Dialogs::TestModeDialog>());
     Master::Util::IsTestMode = false;
+}
+
+TEST_F(MainSceneTest, APlayersMainScreenHasNoLanguageStripNorTestKeys) {
+    Master::Util::IsTestMode = false;
+    OpenScene();
+    for (const auto& child : stage_->children())
+        EXPECT_NE(child->sortingOrder(), 10000);
+    stage_->KeyDown('1');
+    EXPECT_FALSE(IsOpen<Dialogs::TestModeDialog>());
 }
 
 TEST_F(MainSceneTest, NothingListensAfterTheSceneIsGone) {

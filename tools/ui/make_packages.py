@@ -12,7 +12,8 @@ texts that the screens fill in at run time (amounts, levels, countdowns) are lef
 
 The layouts live next to this file: uikit.py holds the element helpers and `write`, and each
 pkg_*.py builds one or two packages (pkg_common: common and loading; pkg_board: cat and
-effect; pkg_main and pkg_dialogs: main; pkg_shop; pkg_achievement).
+effect; pkg_main and pkg_dialogs: main; pkg_shop; pkg_achievement), or items of one (pkg_test:
+the test tools' items of common).
 """
 import argparse
 import os
@@ -29,6 +30,7 @@ from pkg_board import cat_package, effect_package  # noqa: E402
 from pkg_common import common_package, loading_package  # noqa: E402
 from pkg_main import main_package  # noqa: E402
 from pkg_shop import shop_package  # noqa: E402
+from pkg_test import test_items  # noqa: E402
 
 
 if __name__ == "__main__":
@@ -37,7 +39,7 @@ if __name__ == "__main__":
                         help="folder of the package files (default: assets/ui)")
     uikit.OUT = parser.parse_args().out
     os.makedirs(uikit.OUT, exist_ok=True)
-    write("common", common_package())
+    write("common", common_package() + test_items())
     write("loading", loading_package())
     write("cat", cat_package())
     write("effect", effect_package())

@@ -60,14 +60,6 @@ def common_package():
              single=True, gears=[show("type", "achieve")]),
         text("title", "", 172, 64, 420, 84, size=36, single=True),
     ], extension="label", opaque=False, controllers=[ctrl("type", ["cat", "achieve"])]))
-    # The test tools' language switch: a slim strip at the bottom edge, below the buttons. The
-    # screen raises its title by 15 pixels, so the title starts that much lower.
-    # The testers' language switch sits in the strip below the buy button; the screen raises
-    # its title by 15 px, so the title starts 15 px low.
-    items.append(button_item("测试按钮", 240, 28, [
-        graph("bg", 0, 0, 240, 28, "#22222299", radius=12, relations=["size"]),
-        text("title", "", 8, 15, 224, 28, size=16, color=WHITE, bold=False, single=True),
-    ]))
     return items
 
 
