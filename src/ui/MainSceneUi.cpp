@@ -49,6 +49,7 @@
 #include "ui/dialogs/UnlockCatDialog.h"
 #include "ui/guide/GuideDialog.h"
 #include "ui/guide/SoftGuideMgr.h"
+#include "ui/instructions/GameInstructionsDialog.h"
 
 namespace GameUi {
 
@@ -377,7 +378,7 @@ void MainSceneUi::InitTouchListener() {
     });
     SUIExtend::AddButtonClick(_gameInsBtn, [this] {
         ReportClick(kClickGameIns);
-        NotYetAvailable("GameInstructionsDialog");
+        SDialogManager::instance().OpenDialog<Dialogs::GameInstructionsDialog>();
     });
     SUIExtend::AddButtonClick(_idfaBtn, [this] {
         Player::game().clickIdfaButton(1);
