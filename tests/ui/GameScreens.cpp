@@ -14,10 +14,12 @@
 #include "platform/toolkit/GProgressBar.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/ScrollPane.h"
 #include "platform/toolkit/UIContext.h"
 #include "platform/toolkit/UIObjectFactory.h"
 #include "platform/toolkit/UIPackage.h"
 #include "ui/guide/GuideDialog.h"
+#include "ui/instructions/GameInstructionsDialog.h"
 
 namespace Mewvale::Testing::Screens {
 
@@ -160,6 +162,18 @@ void Achievements(GObject& d) {
     }
 }
 
+// The rules page as the game fills it; with the prize event open, scrolled to a section.
+void Instructions(GObject& page, bool prizeEvent, Dialogs::RuleIndex at) {
+    using Dialogs::GameInstructionsDialog;
+    const auto sections = GameInstructionsDialog::BuildPage(
+        *page.asCom(), prizeEvent ? PrizeNames() : std::vector<std::string>{});
+    auto it = sections.find(at);
+    if (it == sections.end()) return;
+    GList& list = *At(page, "list").asList();
+    GObject& rules = *it->second->parent();
+    list.scrollPane()->SetPosY(rules.parent()->y() + it->second->y());
+}
+
 // Levels up to 7 reached: the two highest wait, the next one is still unknown.
 void Shop(GObject& d) {
     GList& list = *At(d, "node.list").asList();
@@ -184,6 +198,15 @@ void Shop(GObject& d) {
 void MainScreen(GObject& m) {
     TopBar(m);
     FillBoard(m, 6);
+}
+
+std::vector<std::string> PrizeNames() {
+    std::ifstream in(kResources / "jsonmeta" / "real_prize_config.json");
+    const auto config = nlohmann::json::parse(in);
+    std::vector<std::string> names;
+    for (const auto& prize : config.at("config"))
+        names.push_back(prize.at("name").get<std::string>());
+    return names;
 }
 
 void LoadingScreen(GObject& v) {
@@ -302,6 +325,24 @@ std::vector<Shot> Shots() {
         {"dialog_x2", "ui://main/弹窗-X2", false, nullptr},
         {"dialog_achievements", "ui://achievement/弹窗-成就", false, Achievements},
         {"dialog_shop", "ui://shop/弹窗-商店", false, Shop},
+        {"dialog_instructions", "ui://gameIns/GamInstructionsDialog", true,
+         [](GObject& p) { Instructions(p, false, Dialogs::RuleIndex::GAME_COMMON); }},
+        {"dialog_instructions_end", "ui://gameIns/GamInstructionsDialog", true,
+         [](GObject& p) {
+             Instructions(p, false, Dialogs::RuleIndex::GAME_COMMON);
+             At(p, "list").asCom()->scrollPane()->ScrollBottom();
+         }},
+        {"dialog_instructions_lucky", "ui://gameIns/GamInstructionsDialog", true,
+         [](GObject& p) { Instructions(p, true, Dialogs::RuleIndex::REAL_LUCKY); }},
+        {"dialog_instructions_bubble", "ui://gameIns/GamInstructionsDialog", true,
+         [](GObject& p) { Instructions(p, true, Dialogs::RuleIndex::REAL_BUBBLE); }},
+        {"dialog_instructions_spin", "ui://gameIns/GamInstructionsDialog", true,
+         [](GObject& p) { Instructions(p, true, Dialogs::RuleIndex::REAL_SPIN); }},
+        {"dialog_instructions_spin_end", "ui://gameIns/GamInstructionsDialog", true,
+         [](GObject& p) {
+             Instructions(p, true, Dialogs::RuleIndex::REAL_SPIN);
+             At(p, "list").asCom()->scrollPane()->ScrollBottom();
+         }},
         {"toast", "ui://common/新通用提示", false,
          [](GObject& t) { Text(t, "title", "LackEmptyNest"); }},
         {"banner", "ui://common/大奖励提示", false,
