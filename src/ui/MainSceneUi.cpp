@@ -49,6 +49,7 @@
 #include "ui/dialogs/UnlockCatDialog.h"
 #include "ui/guide/GuideDialog.h"
 #include "ui/guide/SoftGuideMgr.h"
+#include "ui/instructions/GameInstructionsDialog.h"
 #include "ui/shop/ShopDialog.h"
 #include "ui/testtools/DesktopKeyDownTest.h"
 
@@ -384,7 +385,7 @@ void MainSceneUi::InitTouchListener() {
     });
     SUIExtend::AddButtonClick(_gameInsBtn, [this] {
         ReportClick(kClickGameIns);
-        NotYetAvailable("GameInstructionsDialog");
+        SDialogManager::instance().OpenDialog<Dialogs::GameInstructionsDialog>();
     });
     SUIExtend::AddButtonClick(_idfaBtn, [this] {
         Player::game().clickIdfaButton(1);

@@ -24,6 +24,7 @@ class FakeSdk : public Sdk::imp::SdkDefaultProxy {
     bool logSwitch = true;
     bool updateUser = false;
     std::string crashReportId;
+    int notchScreen = 0;
 
     std::vector<std::string> abRegistrations;
     std::vector<int> adRegistrations;
@@ -44,6 +45,7 @@ class FakeSdk : public Sdk::imp::SdkDefaultProxy {
     bool GetLogSwitch() override { return logSwitch; }
     bool IsUpdateUser() override { return updateUser; }
     std::string GetCrashReportId() override { return crashReportId; }
+    int GetNotchScreen() override { return notchScreen; }
     void AddAbListener(const std::string& group, const Sdk::interf::AbAction&) override {
         abRegistrations.push_back(group);
     }

@@ -43,8 +43,8 @@ using Pages = UsageCheck::Pages;
 
 const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
 // common first: the others use its buttons.
-const std::vector<std::string> kPackages = {"common", "loading", "cat",        "effect",
-                                            "main",   "shop",    "achievement"};
+const std::vector<std::string> kPackages = {"common", "loading", "cat",         "effect",
+                                            "main",   "shop",    "achievement", "gameIns"};
 
 void AddGamePackages() {
     UIPackage::SetResourceRoot(kResources);
@@ -219,6 +219,18 @@ const std::vector<Expectation>& ScreenUses() {
         {"ui://shop/ShopNode",
          {"icon", "buyBtn", "lvText", "nameText"},
          {{"", "state", {"lock", "unlock", "buyable"}}}},
+        // rules page
+        {"ui://gameIns/GamInstructionsDialog",
+         {"topBar", "topBar.title", "list", "list.content", "list.content.ruleList", "closeBtn"},
+         {}},
+        {"ui://gameIns/Rule_Common",
+         {"text1", "freeText", "boxText", "nestText", "autoText", "x2Text", "awayText", "shopText"},
+         {}},
+        {"ui://gameIns/Rule_LuckyPackage", {"ruleText"}, {}},
+        {"ui://gameIns/Rule_PuzzleBubbles", {"list"}, {}},
+        {"ui://gameIns/Rule_LuckySpin", {"list"}, {}},
+        {"ui://gameIns/OddsRow2", {"title1", "title2"}, {{"", "color", {"1", "2"}}}},
+        {"ui://gameIns/OddsRow3", {"title1", "title2", "title3"}, {{"", "color", {"1", "2"}}}},
         {"ui://achievement/AchieveNode",
          {"claimBtn", "adClaimBtn", "adClaimBtn.title", "title", "progressText", "progressBar",
           "lvNode", "medal"},
@@ -296,6 +308,11 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://shop/ShopNode", "icon", ObjectType::Loader},
         {"ui://shop/ShopNode", "buyBtn", ObjectType::Button},
         {"ui://achievement/AchieveNode", "progressBar", ObjectType::ProgressBar},
+        {"ui://gameIns/GamInstructionsDialog", "list", ObjectType::List},
+        {"ui://gameIns/GamInstructionsDialog", "list.content.ruleList", ObjectType::List},
+        {"ui://gameIns/GamInstructionsDialog", "closeBtn", ObjectType::Button},
+        {"ui://gameIns/Rule_PuzzleBubbles", "list", ObjectType::List},
+        {"ui://gameIns/Rule_LuckySpin", "list", ObjectType::List},
     };
     for (const auto& c : children) {
         GObjectPtr object = UIPackage::CreateObjectFromURL(c.url);
@@ -340,6 +357,33 @@ TEST_F(GamePackagesTest, TransitionsTheScreensPlayExist) {
             EXPECT_NE(com->GetTransition(u.transition), nullptr) << u.url << " " << u.transition;
         }
         object->Dispose();
+    }
+}
+
+// The rules page fills its tables from their lists' default rows: the bubble rows have a
+// chance column, the wheel's two; every section is a component the page can append.
+TEST_F(GamePackagesTest, RulesSectionsAndTheirTableRowsHaveWhatThePageFills) {
+    for (const char* name :
+         {"Rule_Common", "Rule_LuckyPackage", "Rule_PuzzleBubbles", "Rule_LuckySpin"}) {
+        GObjectPtr section = UIPackage::CreateObject("gameIns", name);
+        ASSERT_NE(section, nullptr) << name;
+        EXPECT_EQ(section->objectType(), ObjectType::Component) << name;
+        section->Dispose();
+    }
+    struct Table {
+        const char* section;
+        std::vector<std::string> columns;
+    };
+    for (const Table& t : {Table{"Rule_PuzzleBubbles", {"title1", "title2"}},
+                           Table{"Rule_LuckySpin", {"title1", "title2", "title3"}}}) {
+        GObjectPtr section = UIPackage::CreateObject("gameIns", t.section);
+        GList* list = section->asCom()->GetChild("list")->asList();
+        GObject* row = list->AddItemFromPool();
+        ASSERT_NE(row, nullptr) << t.section;
+        for (const auto& column : t.columns)
+            EXPECT_NE(row->asCom()->GetChild(column), nullptr) << t.section << " " << column;
+        EXPECT_NE(row->asCom()->GetController("color"), nullptr) << t.section;
+        section->Dispose();
     }
 }
 
@@ -518,13 +562,21 @@ struct Screen {
 
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
-        {"ui://loading/LoadingScene", true}, {"ui://loading/确认界面", false},
-        {"ui://main/MainScene", true},       {"ui://main/弹窗-买猫窝", false},
-        {"ui://main/弹窗-获得猫窝", false},  {"ui://main/弹窗-解锁猫", false},
-        {"ui://main/弹窗-免费升级", false},  {"ui://main/弹窗-合成现金", false},
-        {"ui://main/弹窗-自动合成", false},  {"ui://main/弹窗-X2", false},
-        {"ui://main/弹窗-离线", false},      {"ui://achievement/弹窗-成就", false},
-        {"ui://main/指引页面", true},        {"ui://shop/弹窗-商店", false},
+        {"ui://loading/LoadingScene", true},
+        {"ui://loading/确认界面", false},
+        {"ui://main/MainScene", true},
+        {"ui://main/弹窗-买猫窝", false},
+        {"ui://main/弹窗-获得猫窝", false},
+        {"ui://main/弹窗-解锁猫", false},
+        {"ui://main/弹窗-免费升级", false},
+        {"ui://main/弹窗-合成现金", false},
+        {"ui://main/弹窗-自动合成", false},
+        {"ui://main/弹窗-X2", false},
+        {"ui://main/弹窗-离线", false},
+        {"ui://achievement/弹窗-成就", false},
+        {"ui://main/指引页面", true},
+        {"ui://shop/弹窗-商店", false},
+        {"ui://gameIns/GamInstructionsDialog", true},
     };
     return screens;
 }

@@ -62,9 +62,26 @@ TEST(GameScreenRenderTest, DrawsEveryScreenToAPicture) {
 // A shown text: where its letters lie on the screen and whether they fit their box.
 struct ShownText {
     std::string where, text;
-    Platform::FRect ink;  // screen coordinates
-    std::string problem;  // empty when the text fits
+    Platform::FRect ink;       // screen coordinates, within the clips around the text
+    std::string problem;       // empty when the text fits
+    bool clippedAway = false;  // scrolled or clipped out of sight
 };
+
+constexpr Platform::FRect kNoClip{-1e6f, -1e6f, 2e6f, 2e6f};
+
+Platform::FRect Intersect(const Platform::FRect& a, const Platform::FRect& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    const float r = std::min(a.x + a.w, b.x + b.w);
+    const float bottom = std::min(a.y + a.h, b.y + b.h);
+    return {x, y, std::max(0.0f, r - x), std::max(0.0f, bottom - y)};
+}
+
+Platform::FRect ScreenRect(GObject& object, float w, float h, float x = 0, float y = 0) {
+    const Platform::Vec2 a = object.LocalToGlobal({x, y});
+    const Platform::Vec2 b = object.LocalToGlobal({x + w, y + h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
 
 bool Shown(const GObject& object) {
     for (const GObject* o = &object; o != nullptr; o = o->parent())
@@ -120,7 +137,8 @@ Platform::FRect Intersection(const Platform::FRect& a, const Platform::FRect& b)
 // Texts are never drawn smaller than this, whatever the language.
 constexpr float kSmallestShownSize = 17;
 
-void CollectShownTexts(GObject& object, const std::string& where, std::vector<ShownText>& out) {
+void CollectShownTexts(GObject& object, const std::string& where, std::vector<ShownText>& out,
+                       Platform::FRect clip = kNoClip) {
     const std::string at = where + "/" + object.name();
     if (GTextField* field = object.asTextField(); field != nullptr && Shown(object)) {
         const std::string& shown = field->displayText();
@@ -151,21 +169,19 @@ void CollectShownTexts(GObject& object, const std::string& where, std::vector<Sh
             const float y = field->verticalAlign() == VertAlign::Top      ? 0
                             : field->verticalAlign() == VertAlign::Middle ? (h - bh) / 2
                                                                           : h - bh;
-            const Platform::Vec2 a = object.LocalToGlobal({x, y});
-            const Platform::Vec2 b = object.LocalToGlobal({x + bw, y + bh});
-            Platform::FRect ink{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                                std::abs(b.y - a.y)};
-            // A list shows its rows through its own box: what is scrolled out of it is not seen.
-            for (const GComponent* p = object.parent(); p != nullptr; p = p->parent())
-                if (p->clipChildren()) ink = Intersection(ink, GlobalBox(*p));
-            if (ink.w > 0 && ink.h > 0) out.push_back({at, shown, ink, problem});
+            const Platform::FRect ink = Intersect(ScreenRect(object, bw, bh, x, y), clip);
+            out.push_back({at, shown, ink, problem, ink.w <= 0 || ink.h <= 0});
         }
     }
-    if (GComponent* com = object.asCom())
+    if (GComponent* com = object.asCom()) {
+        // A scrolled list shows its texts only inside its box.
+        if (com->clipChildren())
+            clip = Intersect(clip, ScreenRect(object, com->width(), com->height()));
         for (int i = 0; i < com->numChildren(); ++i)
-            CollectShownTexts(*com->GetChildAt(i), at, out);
+            CollectShownTexts(*com->GetChildAt(i), at, out, clip);
+    }
     if (GLoader* loader = object.asLoader())
-        if (GComponent* content = loader->component()) CollectShownTexts(*content, at, out);
+        if (GComponent* content = loader->component()) CollectShownTexts(*content, at, out, clip);
 }
 
 // Shown text fields with nothing to show.
@@ -202,8 +218,8 @@ TEST(GameScreenRenderTest, EveryTextFitsAndStaysApartInEveryLanguage) {
                 const ShownText& t = texts[i];
                 if (!t.problem.empty())
                     problems.push_back(t.where + " '" + t.text + "' " + t.problem);
-                for (size_t j = 0; j < i; ++j)
-                    if (Overlap(t.ink, texts[j].ink))
+                for (size_t j = 0; j < i && !t.clippedAway; ++j)
+                    if (!texts[j].clippedAway && Overlap(t.ink, texts[j].ink))
                         problems.push_back(t.where + " '" + t.text + "' covers " + texts[j].where +
                                            " '" + texts[j].text + "'");
                 if (lang == "ja") {

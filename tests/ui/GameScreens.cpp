@@ -15,10 +15,12 @@
 #include "platform/toolkit/GProgressBar.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/ScrollPane.h"
 #include "platform/toolkit/UIContext.h"
 #include "platform/toolkit/UIObjectFactory.h"
 #include "platform/toolkit/UIPackage.h"
 #include "ui/guide/GuideDialog.h"
+#include "ui/instructions/GameInstructionsDialog.h"
 #include "ui/testtools/TestModeDialog.h"
 
 namespace Mewvale::Testing::Screens {
@@ -162,6 +164,18 @@ void Achievements(GObject& d) {
     }
 }
 
+// The rules page as the game fills it; with the prize event open, scrolled to a section.
+void Instructions(GObject& page, bool prizeEvent, Dialogs::RuleIndex at) {
+    using Dialogs::GameInstructionsDialog;
+    const auto sections = GameInstructionsDialog::BuildPage(
+        *page.asCom(), prizeEvent ? PrizeNames() : std::vector<std::string>{});
+    auto it = sections.find(at);
+    if (it == sections.end()) return;
+    GList& list = *At(page, "list").asList();
+    GObject& rules = *it->second->parent();
+    list.scrollPane()->SetPosY(rules.parent()->y() + it->second->y());
+}
+
 // The cats' names as the configuration has them.
 const std::string& CatName(int level) {
     static const std::vector<std::string> names = [] {
@@ -232,6 +246,15 @@ void LanguageStrip(GObject& m) {
 void MainScreen(GObject& m) {
     TopBar(m);
     FillBoard(m, 6);
+}
+
+std::vector<std::string> PrizeNames() {
+    std::ifstream in(kResources / "jsonmeta" / "real_prize_config.json");
+    const auto config = nlohmann::json::parse(in);
+    std::vector<std::string> names;
+    for (const auto& prize : config.at("config"))
+        names.push_back(prize.at("name").get<std::string>());
+    return names;
 }
 
 void LoadingScreen(GObject& v) {
@@ -355,6 +378,24 @@ std::vector<Shot> Shots() {
         {"dialog_test_tools", "ui://common/测试界面弹窗", true, TestTools, "ui://main/MainScene"},
         {"dialog_test_input", "ui://common/测试输入界面弹窗", true,
          [](GObject& d) { Text(d, "input", "BR"); }, "ui://main/MainScene"},
+        {"dialog_instructions", "ui://gameIns/GamInstructionsDialog", true,
+         [](GObject& p) { Instructions(p, false, Dialogs::RuleIndex::GAME_COMMON); }},
+        {"dialog_instructions_end", "ui://gameIns/GamInstructionsDialog", true,
+         [](GObject& p) {
+             Instructions(p, false, Dialogs::RuleIndex::GAME_COMMON);
+             At(p, "list").asCom()->scrollPane()->ScrollBottom();
+         }},
+        {"dialog_instructions_lucky", "ui://gameIns/GamInstructionsDialog", true,
+         [](GObject& p) { Instructions(p, true, Dialogs::RuleIndex::REAL_LUCKY); }},
+        {"dialog_instructions_bubble", "ui://gameIns/GamInstructionsDialog", true,
+         [](GObject& p) { Instructions(p, true, Dialogs::RuleIndex::REAL_BUBBLE); }},
+        {"dialog_instructions_spin", "ui://gameIns/GamInstructionsDialog", true,
+         [](GObject& p) { Instructions(p, true, Dialogs::RuleIndex::REAL_SPIN); }},
+        {"dialog_instructions_spin_end", "ui://gameIns/GamInstructionsDialog", true,
+         [](GObject& p) {
+             Instructions(p, true, Dialogs::RuleIndex::REAL_SPIN);
+             At(p, "list").asCom()->scrollPane()->ScrollBottom();
+         }},
         {"toast", "ui://common/新通用提示", false,
          [](GObject& t) { Text(t, "title", "LackEmptyNest"); }},
         {"banner", "ui://common/大奖励提示", false,

@@ -30,8 +30,8 @@ inline const std::vector<std::string> kLanguages = [] {
     return keys;
 }();
 // The packages the game loads; common first, the others use its buttons.
-inline const std::vector<std::string> kPackages = {"common", "loading", "cat",        "effect",
-                                                   "main",   "shop",    "achievement"};
+inline const std::vector<std::string> kPackages = {"common", "loading", "cat",         "effect",
+                                                   "main",   "shop",    "achievement", "gameIns"};
 
 // Stands in for the localization layer: every text that is a key of the language table shows
 // that key's text in the chosen language, and Japanese takes the CJK font as in the game.
@@ -66,6 +66,8 @@ void FillBoard(Toolkit::GObject& main, int open);
 // The main screen as a player sees it a few minutes in.
 void MainScreen(Toolkit::GObject& main);
 void LoadingScreen(Toolkit::GObject& loading);
+// The names (language keys) of the configured sweepstakes prizes, prize 1 first.
+std::vector<std::string> PrizeNames();
 
 struct Shot {
     std::string file, url;

@@ -23,11 +23,14 @@
 #include "framework/ResultCode.h"
 #include "framework/Util.h"
 #include "platform/toolkit/GButton.h"
+#include "platform/toolkit/GList.h"
+#include "platform/toolkit/ScrollPane.h"
 #include "shell/JsonMeta.h"
 #include "ui/MainSceneTestWorld.h"
 #include "ui/RewardRefreshAnimation.h"
 #include "ui/dialogs/UnlockCatDialog.h"
 #include "ui/guide/GuideDialog.h"
+#include "ui/instructions/GameInstructionsDialog.h"
 #include "ui/testtools/TestModeDialog.h"
 
 namespace {
@@ -227,7 +230,6 @@ TEST_F(MainSceneTest, ButtonsOfLaterDialogsReportTheirTapAndOpenNothing) {
         {"task button", [&] { return Root("taskBtn"); }, 9, ""},
         {"closed shop", [&] { return Root("shopBtn"); }, 11, shopTip},
         {"settings", [&] { return Top("settingBtn"); }, 12, ""},
-        {"game instructions", [&] { return Top("gameInsBtn"); }, 14, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,6 +255,17 @@ TEST_F(MainSceneTest, TheAchievementButtonOpensTheAchievementList) {
     RunSeconds(0.5);
     EXPECT_TRUE(IsOpen<Dialogs::AchievementDialog>());
     EXPECT_EQ(Clicks(), std::vector<int>{10});
+}
+
+TEST_F(MainSceneTest, TheHelpButtonOpensTheRulesAtTheGeneralRules) {
+    OpenScene();
+    Tap(*Top("gameInsBtn"));
+    RunSeconds(1.5);
+    auto* page = SDialogManager::instance().GetDialog<Dialogs::GameInstructionsDialog>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->initIndex(), Dialogs::RuleIndex::GAME_COMMON);
+    EXPECT_EQ(page->scorllList()->scrollPane()->posY(), 0);
+    EXPECT_EQ(Clicks(), std::vector<int>{14});
 }
 
 TEST_F(MainSceneTest, UfoIsNotCreatedWhileAGuideDialogIsOpen) {
