@@ -121,19 +121,6 @@ std::string LineBreakProblem(const TextLayout& lines) {
     return {};
 }
 
-Platform::FRect GlobalBox(const GObject& object) {
-    const Platform::Vec2 a = object.LocalToGlobal({0, 0});
-    const Platform::Vec2 b = object.LocalToGlobal({object.width(), object.height()});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-Platform::FRect Intersection(const Platform::FRect& a, const Platform::FRect& b) {
-    const float x = std::max(a.x, b.x);
-    const float y = std::max(a.y, b.y);
-    return {x, y, std::max(0.0f, std::min(a.x + a.w, b.x + b.w) - x),
-            std::max(0.0f, std::min(a.y + a.h, b.y + b.h) - y)};
-}
-
 // Texts are never drawn smaller than this, whatever the language.
 constexpr float kSmallestShownSize = 17;
 
