@@ -13,22 +13,22 @@ using EventArgs = std::vector<std::any>;
 // A subscriber's callback: either without arguments or taking the emission's argument array.
 class EventCallback {
   public:
-    EventCallback(std::function<void()> plain) : plain_(std::move(plain)) {}
+    EventCallback(std::function<void()> plain) : _plain(std::move(plain)) {}
     EventCallback(std::function<void(const EventArgs&)> withArgs)
-        : withArgs_(std::move(withArgs)) {}
+        : _withArgs(std::move(withArgs)) {}
 
     void operator()(const EventArgs& args) const {
-        if (withArgs_) {
-            withArgs_(args);
-        } else if (plain_) {
-            plain_();
+        if (_withArgs) {
+            _withArgs(args);
+        } else if (_plain) {
+            _plain();
         }
     }
-    bool takesArgs() const { return static_cast<bool>(withArgs_); }
+    bool takesArgs() const { return static_cast<bool>(_withArgs); }
 
   private:
-    std::function<void()> plain_;
-    std::function<void(const EventArgs&)> withArgs_;
+    std::function<void()> _plain;
+    std::function<void(const EventArgs&)> _withArgs;
 };
 
 }  // namespace Master

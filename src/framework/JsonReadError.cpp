@@ -4,8 +4,8 @@ namespace Master {
 
 JsonReadError::JsonReadError(std::string member, std::string detail)
     : std::runtime_error(Compose(member, detail)),
-      member_(std::move(member)),
-      detail_(std::move(detail)) {}
+      _member(std::move(member)),
+      _detail(std::move(detail)) {}
 
 std::string JsonReadError::Compose(const std::string& member, const std::string& detail) {
     return member.empty() ? detail : "member '" + member + "': " + detail;
@@ -13,11 +13,11 @@ std::string JsonReadError::Compose(const std::string& member, const std::string&
 
 JsonReadError JsonReadError::Within(const std::string& outer) const {
     std::string path = outer;
-    if (!member_.empty()) {
-        if (member_.front() != '[') path += '.';
-        path += member_;
+    if (!_member.empty()) {
+        if (_member.front() != '[') path += '.';
+        path += _member;
     }
-    return JsonReadError(path, detail_);
+    return JsonReadError(path, _detail);
 }
 
 }  // namespace Master

@@ -12,16 +12,16 @@ class JsonReadError : public std::runtime_error {
     JsonReadError(std::string member, std::string detail);
 
     // The dotted member path ("items[3].price"); empty for the top level.
-    const std::string& member() const { return member_; }
-    const std::string& detail() const { return detail_; }
+    const std::string& member() const { return _member; }
+    const std::string& detail() const { return _detail; }
     // The same error seen from the enclosing member.
     JsonReadError Within(const std::string& outer) const;
 
   private:
     static std::string Compose(const std::string& member, const std::string& detail);
 
-    std::string member_;
-    std::string detail_;
+    std::string _member;
+    std::string _detail;
 };
 
 }  // namespace Master

@@ -15,7 +15,7 @@ std::string Shortest(F v) {
 }
 }  // namespace
 
-LogValue::LogValue(double d) : text_(Shortest(d)) {}
-LogValue::LogValue(float f) : text_(Shortest(f)) {}
+LogValue::LogValue(double d) : _text(Shortest(d)) {}
+LogValue::LogValue(float f) : _text(Shortest(f)) {}
 
 }  // namespace Master

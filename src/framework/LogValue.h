@@ -12,27 +12,27 @@ namespace Master {
 // True/False, a missing value as "null".
 class LogValue {
   public:
-    LogValue(std::nullptr_t) : text_("null") {}
-    LogValue(const char* s) : text_(s ? s : "null") {}
-    LogValue(std::string_view s) : text_(s) {}
-    LogValue(const std::string& s) : text_(s) {}
-    LogValue(bool b) : text_(b ? "True" : "False") {}
-    LogValue(char c) : text_(1, c) {}
+    LogValue(std::nullptr_t) : _text("null") {}
+    LogValue(const char* s) : _text(s ? s : "null") {}
+    LogValue(std::string_view s) : _text(s) {}
+    LogValue(const std::string& s) : _text(s) {}
+    LogValue(bool b) : _text(b ? "True" : "False") {}
+    LogValue(char c) : _text(1, c) {}
     LogValue(double d);
     LogValue(float f);
     template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
                                             !std::is_same_v<T, char>,
                                         int> = 0>
-    LogValue(T v) : text_(std::to_string(v)) {}
+    LogValue(T v) : _text(std::to_string(v)) {}
     template <class T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
-    LogValue(T v) : text_(std::to_string(static_cast<std::underlying_type_t<T>>(v))) {}
+    LogValue(T v) : _text(std::to_string(static_cast<std::underlying_type_t<T>>(v))) {}
     template <class T>
-    LogValue(const std::optional<T>& v) : text_(v ? LogValue(*v).text() : "null") {}
+    LogValue(const std::optional<T>& v) : _text(v ? LogValue(*v).text() : "null") {}
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return _text; }
 
   private:
-    std::string text_;
+    std::string _text;
 };
 
 }  // namespace Master

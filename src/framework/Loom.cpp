@@ -62,11 +62,11 @@ void Loom::QueueOnMainThread(Action action, float delaySeconds) {
         bool onMain = std::this_thread::get_id() == g_mainThread;
         double due =
             (onMain ? Platform::Engine::Clock().time() : g_frameTime.load()) + delaySeconds;
-        std::lock_guard lock(loom->delayedLock_);
-        loom->delayed_.push_back(DelayedQueueItem{due, std::move(action)});
+        std::lock_guard lock(loom->_delayedLock);
+        loom->_delayed.push_back(DelayedQueueItem{due, std::move(action)});
     } else {
-        std::lock_guard lock(loom->actionsLock_);
-        loom->actions_.push_back(std::move(action));
+        std::lock_guard lock(loom->_actionsLock);
+        loom->_actions.push_back(std::move(action));
     }
 }
 
@@ -85,31 +85,31 @@ void Loom::Update() {
     double now = Platform::Engine::Clock().time();
     g_frameTime.store(now);
     {
-        std::lock_guard lock(actionsLock_);
-        currentActions_.clear();
-        currentActions_.swap(actions_);
+        std::lock_guard lock(_actionsLock);
+        _currentActions.clear();
+        _currentActions.swap(_actions);
     }
-    for (auto& action : currentActions_)
+    for (auto& action : _currentActions)
         RunSafely(action, "queued");
-    currentActions_.clear();
+    _currentActions.clear();
 
     {
-        std::lock_guard lock(delayedLock_);
-        currentDelayed_.clear();
-        auto keep = delayed_.begin();
-        for (auto it = delayed_.begin(); it != delayed_.end(); ++it) {
+        std::lock_guard lock(_delayedLock);
+        _currentDelayed.clear();
+        auto keep = _delayed.begin();
+        for (auto it = _delayed.begin(); it != _delayed.end(); ++it) {
             if (it->time <= now) {
-                currentDelayed_.push_back(std::move(*it));
+                _currentDelayed.push_back(std::move(*it));
             } else {
                 if (keep != it) *keep = std::move(*it);
                 ++keep;
             }
         }
-        delayed_.erase(keep, delayed_.end());
+        _delayed.erase(keep, _delayed.end());
     }
-    for (auto& item : currentDelayed_)
+    for (auto& item : _currentDelayed)
         RunSafely(item.action, "delayed");
-    currentDelayed_.clear();
+    _currentDelayed.clear();
 }
 
 void Loom::ResetStatics() {

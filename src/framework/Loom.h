@@ -42,12 +42,12 @@ class Loom final : public Platform::Behaviour {
 
     static std::atomic<int> s_numThreads;
 
-    std::mutex actionsLock_;
-    std::vector<Action> actions_;
-    std::mutex delayedLock_;
-    std::vector<DelayedQueueItem> delayed_;
-    std::vector<Action> currentActions_;
-    std::vector<DelayedQueueItem> currentDelayed_;
+    std::mutex _actionsLock;
+    std::vector<Action> _actions;
+    std::mutex _delayedLock;
+    std::vector<DelayedQueueItem> _delayed;
+    std::vector<Action> _currentActions;
+    std::vector<DelayedQueueItem> _currentDelayed;
 };
 
 }  // namespace Master

@@ -14,25 +14,25 @@ class SDataOption final : public ISDataOption {
     explicit SDataOption(std::string optionName) { name = std::move(optionName); }
 
     // The record; present from the moment the store has loaded.
-    T* data() const { return data_.get(); }
-    T& operator*() const { return *data_; }
-    T* operator->() const { return data_.get(); }
+    T* data() const { return _data.get(); }
+    T& operator*() const { return *_data; }
+    T* operator->() const { return _data.get(); }
 
-    std::string ToJson() const override { return data_ ? ToJsonText(*data_) : std::string("null"); }
+    std::string ToJson() const override { return _data ? ToJsonText(*_data) : std::string("null"); }
     void FromJson(const nlohmann::ordered_json& record) override {
         auto fresh = std::make_unique<T>();
         from_json(record, *fresh);
-        data_ = std::move(fresh);
+        _data = std::move(fresh);
     }
     RecordFormat format() const override { return RecordFormatOf<T>(); }
-    void ResetToDefault() override { data_ = std::make_unique<T>(); }
-    bool hasData() const override { return data_ != nullptr; }
+    void ResetToDefault() override { _data = std::make_unique<T>(); }
+    bool hasData() const override { return _data != nullptr; }
 
     // Replaces the record (test tools, resets).
-    void SetData(std::unique_ptr<T> data) { data_ = std::move(data); }
+    void SetData(std::unique_ptr<T> data) { _data = std::move(data); }
 
   private:
-    std::unique_ptr<T> data_;
+    std::unique_ptr<T> _data;
 };
 
 }  // namespace Master

@@ -13,14 +13,14 @@ class ConfigError : public std::runtime_error {
   public:
     ConfigError(std::string file, std::string detail)
         : std::runtime_error("config file " + file + ": " + detail),
-          file_(std::move(file)),
-          detail_(std::move(detail)) {}
-    const std::string& file() const { return file_; }
-    const std::string& detail() const { return detail_; }
+          _file(std::move(file)),
+          _detail(std::move(detail)) {}
+    const std::string& file() const { return _file; }
+    const std::string& detail() const { return _detail; }
 
   private:
-    std::string file_;
-    std::string detail_;
+    std::string _file;
+    std::string _detail;
 };
 
 // Base of the configuration registry: read-only JSON files loaded once at start-up into

@@ -16,64 +16,64 @@ class SLockList {
     using CallbackList = std::list<TAction>;
 
     void Add(const void* objKey, TEventType eventKey, TAction callback) {
-        if (lockDepth_ > 0) {
-            if (!delayAddList_) delayAddList_ = std::make_unique<std::vector<DelayAddEntry>>();
-            delayAddList_->push_back(DelayAddEntry{objKey, eventKey, std::move(callback)});
+        if (_lockDepth > 0) {
+            if (!_delayAddList) _delayAddList = std::make_unique<std::vector<DelayAddEntry>>();
+            _delayAddList->push_back(DelayAddEntry{objKey, eventKey, std::move(callback)});
             return;
         }
         int index = static_cast<int>(eventKey);
         if (index < 0) return;
-        while (static_cast<int>(callbackLists_.size()) <= index)
-            callbackLists_.emplace_back();
-        CallbackList& list = callbackLists_[static_cast<size_t>(index)];
+        while (static_cast<int>(_callbackLists.size()) <= index)
+            _callbackLists.emplace_back();
+        CallbackList& list = _callbackLists[static_cast<size_t>(index)];
         list.push_back(std::move(callback));
-        items_[objKey].push_back(EventNodePair{index, std::prev(list.end())});
+        _items[objKey].push_back(EventNodePair{index, std::prev(list.end())});
     }
 
     void Remove(const void* objKey) {
-        if (lockDepth_ > 0) {
-            if (!delayRemoveList_) delayRemoveList_ = std::make_unique<std::vector<const void*>>();
-            delayRemoveList_->push_back(objKey);
+        if (_lockDepth > 0) {
+            if (!_delayRemoveList) _delayRemoveList = std::make_unique<std::vector<const void*>>();
+            _delayRemoveList->push_back(objKey);
             return;
         }
-        auto it = items_.find(objKey);
-        if (it == items_.end()) return;
+        auto it = _items.find(objKey);
+        if (it == _items.end()) return;
         for (const EventNodePair& pair : it->second)
-            callbackLists_[static_cast<size_t>(pair.eventIndex)].erase(pair.node);
-        items_.erase(it);
+            _callbackLists[static_cast<size_t>(pair.eventIndex)].erase(pair.node);
+        _items.erase(it);
     }
 
     // The event's callbacks; empty for an event nobody subscribed to.
     const CallbackList& operator[](TEventType eventKey) const {
         int index = static_cast<int>(eventKey);
-        if (index < 0 || index >= static_cast<int>(callbackLists_.size())) return empty_;
-        return callbackLists_[static_cast<size_t>(index)];
+        if (index < 0 || index >= static_cast<int>(_callbackLists.size())) return _empty;
+        return _callbackLists[static_cast<size_t>(index)];
     }
 
-    void Begin() { ++lockDepth_; }
+    void Begin() { ++_lockDepth; }
     void End() {
-        if (lockDepth_ > 0) --lockDepth_;
+        if (_lockDepth > 0) --_lockDepth;
         CheckAddAndRemove();
     }
-    bool isLocked() const { return lockDepth_ > 0; }
+    bool isLocked() const { return _lockDepth > 0; }
 
     void CheckAddAndRemove() {
-        if (lockDepth_ > 0) return;
-        if (delayAddList_ && !delayAddList_->empty()) {
+        if (_lockDepth > 0) return;
+        if (_delayAddList && !_delayAddList->empty()) {
             std::vector<DelayAddEntry> pending;
-            pending.swap(*delayAddList_);
+            pending.swap(*_delayAddList);
             for (auto& e : pending)
                 Add(e.objKey, e.eventKey, std::move(e.callback));
         }
-        if (delayRemoveList_ && !delayRemoveList_->empty()) {
+        if (_delayRemoveList && !_delayRemoveList->empty()) {
             std::vector<const void*> pending;
-            pending.swap(*delayRemoveList_);
+            pending.swap(*_delayRemoveList);
             for (const void* key : pending)
                 Remove(key);
         }
     }
 
-    size_t ownerCount() const { return items_.size(); }
+    size_t ownerCount() const { return _items.size(); }
 
   private:
     struct DelayAddEntry {
@@ -86,12 +86,12 @@ class SLockList {
         typename CallbackList::iterator node;
     };
 
-    std::vector<CallbackList> callbackLists_;
-    std::unordered_map<const void*, std::vector<EventNodePair>> items_;
-    std::unique_ptr<std::vector<DelayAddEntry>> delayAddList_;
-    std::unique_ptr<std::vector<const void*>> delayRemoveList_;
-    int lockDepth_ = 0;
-    CallbackList empty_;
+    std::vector<CallbackList> _callbackLists;
+    std::unordered_map<const void*, std::vector<EventNodePair>> _items;
+    std::unique_ptr<std::vector<DelayAddEntry>> _delayAddList;
+    std::unique_ptr<std::vector<const void*>> _delayRemoveList;
+    int _lockDepth = 0;
+    CallbackList _empty;
 };
 
 }  // namespace Master

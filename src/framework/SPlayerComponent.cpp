@@ -5,13 +5,13 @@
 namespace Master {
 
 void SPlayerComponent::Update() {
-    if (player_) player_->Update();
+    if (_player) _player->Update();
 }
 
 void SPlayerComponent::OnApplicationPause(bool paused) {
     // Going to the background does nothing; saving happens on quit and on the way back.
-    if (paused || !player_) return;
-    player_->OnEnterForeground();
+    if (paused || !_player) return;
+    _player->OnEnterForeground();
 }
 
 }  // namespace Master

@@ -9,14 +9,14 @@ class SPlayer;
 // The per-frame driver on "[GPlayer]": forwards frames and the return from the background.
 class SPlayerComponent final : public Platform::Behaviour {
   public:
-    explicit SPlayerComponent(SPlayer* player) : player_(player) {}
+    explicit SPlayerComponent(SPlayer* player) : _player(player) {}
 
     void Update() override;
     void OnApplicationPause(bool paused) override;
-    void Detach() { player_ = nullptr; }
+    void Detach() { _player = nullptr; }
 
   private:
-    SPlayer* player_;
+    SPlayer* _player;
 };
 
 }  // namespace Master

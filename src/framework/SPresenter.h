@@ -13,7 +13,7 @@ class ISRemoveAbleContainer;
 // Base of the game-logic modules. The player calls the hooks in presenter order.
 class SPresenter {
   public:
-    explicit SPresenter(std::string logTag) : logTag_(std::move(logTag)) {}
+    explicit SPresenter(std::string logTag) : _logTag(std::move(logTag)) {}
     virtual ~SPresenter() = default;
 
     virtual void Update(float /*dt*/) {}
@@ -28,20 +28,20 @@ class SPresenter {
     virtual ISRemoveAbleContainer* listenerContainer() { return nullptr; }
 
     // The presenter's class name.
-    const std::string& logTag() const { return logTag_; }
+    const std::string& logTag() const { return _logTag; }
 
     template <class... Ts>
     std::string ToLogMessage(const Ts&... values) const {
-        return Util::ToLogMessage(logTag_, values...);
+        return Util::ToLogMessage(_logTag, values...);
     }
     // Always writes; callers check Util::IsLog.
     template <class... Ts>
     void LogDebug(const Ts&... values) const {
-        Util::LogInfoLine(Util::ToLogMessage(logTag_, values...));
+        Util::LogInfoLine(Util::ToLogMessage(_logTag, values...));
     }
 
   private:
-    std::string logTag_;
+    std::string _logTag;
 };
 
 }  // namespace Master

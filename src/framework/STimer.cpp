@@ -3,21 +3,21 @@
 namespace Master {
 
 STimer::~STimer() {
-    for (TimerNode* n = head_; n;) {
+    for (TimerNode* n = _head; n;) {
         TimerNode* next = n->next;
         delete n;
         n = next;
     }
-    for (TimerNode* n : delayAddList_)
+    for (TimerNode* n : _delayAddList)
         delete n;
-    for (TimerNode* n : graveyard_)
+    for (TimerNode* n : _graveyard)
         delete n;
 }
 
 STimer::TimerNode* STimer::Find(const std::string& key) const {
     if (key.empty()) return nullptr;
-    auto it = timers_.find(key);
-    return it == timers_.end() ? nullptr : it->second;
+    auto it = _timers.find(key);
+    return it == _timers.end() ? nullptr : it->second;
 }
 
 void STimer::SetTimer(float interval, Callback callback, const std::string& key, int runCount) {
@@ -26,12 +26,12 @@ void STimer::SetTimer(float interval, Callback callback, const std::string& key,
         node = new TimerNode();
         node->key = key;
         node->running = true;
-        if (isLocked_) {
-            delayAddList_.push_back(node);
+        if (_isLocked) {
+            _delayAddList.push_back(node);
         } else {
             Link(node);
         }
-        if (!key.empty()) timers_[key] = node;
+        if (!key.empty()) _timers[key] = node;
     }
     node->disposed = false;
     node->listener = callback ? std::make_shared<const Callback>(std::move(callback)) : nullptr;
@@ -42,23 +42,23 @@ void STimer::SetTimer(float interval, Callback callback, const std::string& key,
 }
 
 void STimer::Link(TimerNode* node) {
-    node->prev = tail_;
+    node->prev = _tail;
     node->next = nullptr;
-    if (tail_) {
-        tail_->next = node;
+    if (_tail) {
+        _tail->next = node;
     } else {
-        head_ = node;
+        _head = node;
     }
-    tail_ = node;
+    _tail = node;
     node->linked = true;
-    ++count_;
+    ++_count;
 }
 
 void STimer::RemoveNode(TimerNode* node) {
     if (node->disposed) return;
     if (!node->key.empty()) {
-        auto it = timers_.find(node->key);
-        if (it != timers_.end() && it->second == node) timers_.erase(it);
+        auto it = _timers.find(node->key);
+        if (it != _timers.end() && it->second == node) _timers.erase(it);
     }
     node->listener = nullptr;
     node->disposed = true;
@@ -66,18 +66,18 @@ void STimer::RemoveNode(TimerNode* node) {
     if (node->prev) {
         node->prev->next = node->next;
     } else {
-        head_ = node->next;
+        _head = node->next;
     }
     if (node->next) {
         node->next->prev = node->prev;
     } else {
-        tail_ = node->prev;
+        _tail = node->prev;
     }
     node->linked = false;
-    --count_;
-    if (isLocked_) {
+    --_count;
+    if (_isLocked) {
         // Keeps its own next so a pass standing on it can go on.
-        graveyard_.push_back(node);
+        _graveyard.push_back(node);
     } else {
         delete node;
     }
@@ -127,29 +127,29 @@ bool STimer::HasTimer(const std::string& key) const {
 void STimer::Clear() {
     // Forgotten nodes are disposed as well, so a pass that is running cannot fire them.
     std::vector<TimerNode*> all;
-    for (TimerNode* n = head_; n; n = n->next)
+    for (TimerNode* n = _head; n; n = n->next)
         all.push_back(n);
     for (TimerNode* n : all) {
         n->disposed = true;
         n->listener = nullptr;
         n->linked = false;
-        if (isLocked_) {
-            graveyard_.push_back(n);
+        if (_isLocked) {
+            _graveyard.push_back(n);
         } else {
             delete n;
         }
     }
-    for (TimerNode* n : delayAddList_)
+    for (TimerNode* n : _delayAddList)
         n->disposed = true;
-    head_ = tail_ = nullptr;
-    count_ = 0;
-    timers_.clear();
+    _head = _tail = nullptr;
+    _count = 0;
+    _timers.clear();
 }
 
 void STimer::Update(float delta) {
-    if (count_ < 1) return;
-    isLocked_ = true;
-    TimerNode* node = head_;
+    if (_count < 1) return;
+    _isLocked = true;
+    TimerNode* node = _head;
     while (node) {
         if (node->running && !node->disposed) {
             float old = node->passTime;
@@ -171,10 +171,10 @@ void STimer::Update(float delta) {
         }
         node = next;
     }
-    isLocked_ = false;
-    if (!delayAddList_.empty()) {
+    _isLocked = false;
+    if (!_delayAddList.empty()) {
         std::vector<TimerNode*> pending;
-        pending.swap(delayAddList_);
+        pending.swap(_delayAddList);
         for (TimerNode* n : pending) {
             if (n->disposed) {
                 Release(n);
@@ -183,11 +183,11 @@ void STimer::Update(float delta) {
             }
         }
         pending.clear();
-        if (delayAddList_.empty()) delayAddList_.swap(pending);  // keep the capacity
+        if (_delayAddList.empty()) _delayAddList.swap(pending);  // keep the capacity
     }
-    for (TimerNode* n : graveyard_)
+    for (TimerNode* n : _graveyard)
         Release(n);
-    graveyard_.clear();
+    _graveyard.clear();
 }
 
 }  // namespace Master

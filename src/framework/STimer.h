@@ -34,7 +34,7 @@ class STimer {
     void CallTimer(const std::string& key);
     int GetRunIndex(const std::string& key) const;
     bool HasTimer(const std::string& key) const;
-    int Count() const { return count_; }
+    int Count() const { return _count; }
     void Clear();
 
     void Update(float delta);
@@ -61,14 +61,14 @@ class STimer {
     void RemoveNode(TimerNode* node);
     void Release(TimerNode* node);
 
-    bool isLocked_ = false;
-    TimerNode* head_ = nullptr;
-    TimerNode* tail_ = nullptr;
-    std::unordered_map<std::string, TimerNode*> timers_;
-    std::vector<TimerNode*> delayAddList_;
+    bool _isLocked = false;
+    TimerNode* _head = nullptr;
+    TimerNode* _tail = nullptr;
+    std::unordered_map<std::string, TimerNode*> _timers;
+    std::vector<TimerNode*> _delayAddList;
     // Nodes removed during a pass stay allocated until it ends: the pass may stand on them.
-    std::vector<TimerNode*> graveyard_;
-    int count_ = 0;
+    std::vector<TimerNode*> _graveyard;
+    int _count = 0;
 };
 
 }  // namespace Master

@@ -50,18 +50,18 @@ const char* Setting::TypeName(Type type) {
 }
 
 std::string Setting::DefaultText() const {
-    switch (type_) {
+    switch (_type) {
         case Type::Int:
-            return std::to_string(intDefault_);
+            return std::to_string(_intDefault);
         case Type::Float: {
             char buf[32];
-            auto res = std::to_chars(buf, buf + sizeof buf, floatDefault_);
+            auto res = std::to_chars(buf, buf + sizeof buf, _floatDefault);
             std::string text(buf, res.ptr);
             if (text.find_first_of(".e") == std::string::npos) text += ".0";
             return text;
         }
         case Type::Text:
-            return "\"" + std::string(textDefault_) + "\"";
+            return "\"" + std::string(_textDefault) + "\"";
         case Type::Record:
             return "none";
     }
@@ -70,7 +70,7 @@ std::string Setting::DefaultText() const {
 
 std::string Setting::KeyOf(std::string_view part, int number) const {
     std::string out;
-    for (const char* c = key_; *c != '\0'; ++c) {
+    for (const char* c = _key; *c != '\0'; ++c) {
         if (*c == '*') {
             out += part;
         } else if (*c == '#') {
@@ -83,23 +83,23 @@ std::string Setting::KeyOf(std::string_view part, int number) const {
 }
 
 bool Setting::Matches(std::string_view storedKey) const {
-    return Glob(key_, storedKey);
+    return Glob(_key, storedKey);
 }
 
 std::string Setting::KeyFor(std::string_view part, Type wanted) const {
-    const bool typeOk = type_ == wanted || (wanted == Type::Text && type_ == Type::Record);
+    const bool typeOk = _type == wanted || (wanted == Type::Text && _type == Type::Record);
     if (!typeOk)
-        throw std::logic_error(std::string("preference ") + key_ + " is not of type " +
+        throw std::logic_error(std::string("preference ") + _key + " is not of type " +
                                TypeName(wanted));
     if (isFamily() == part.empty())
         throw std::logic_error(
-            std::string("preference ") + key_ +
+            std::string("preference ") + _key +
             (part.empty() ? " needs the part of its key" : " is a single key and takes no part"));
     return KeyOf(part);
 }
 
 int Setting::GetInt(std::string_view part) const {
-    return Platform::Engine::Prefs().GetInt(KeyFor(part, Type::Int), intDefault_);
+    return Platform::Engine::Prefs().GetInt(KeyFor(part, Type::Int), _intDefault);
 }
 
 void Setting::SetInt(int value, std::string_view part) const {
@@ -107,7 +107,7 @@ void Setting::SetInt(int value, std::string_view part) const {
 }
 
 float Setting::GetFloat(std::string_view part) const {
-    return Platform::Engine::Prefs().GetFloat(KeyFor(part, Type::Float), floatDefault_);
+    return Platform::Engine::Prefs().GetFloat(KeyFor(part, Type::Float), _floatDefault);
 }
 
 void Setting::SetFloat(float value, std::string_view part) const {
@@ -115,7 +115,7 @@ void Setting::SetFloat(float value, std::string_view part) const {
 }
 
 std::string Setting::GetText(std::string_view part) const {
-    return Platform::Engine::Prefs().GetString(KeyFor(part, Type::Text), textDefault_);
+    return Platform::Engine::Prefs().GetString(KeyFor(part, Type::Text), _textDefault);
 }
 
 void Setting::SetText(const std::string& value, std::string_view part) const {
@@ -124,7 +124,7 @@ void Setting::SetText(const std::string& value, std::string_view part) const {
 
 bool Setting::IsStored(std::string_view part) const {
     if (isFamily() == part.empty())
-        throw std::logic_error(std::string("preference ") + key_ + " used with the wrong key form");
+        throw std::logic_error(std::string("preference ") + _key + " used with the wrong key form");
     return Platform::Engine::Prefs().HasKey(KeyOf(part));
 }
 

@@ -30,10 +30,10 @@ class Setting {
         return Setting(Type::Record, key, 0, 0.0f, "", meaning);
     }
 
-    constexpr const char* key() const { return key_; }
-    constexpr Type type() const { return type_; }
-    constexpr const char* meaning() const { return meaning_; }
-    constexpr bool isFamily() const { return std::string_view(key_).find('*') != npos; }
+    constexpr const char* key() const { return _key; }
+    constexpr Type type() const { return _type; }
+    constexpr const char* meaning() const { return _meaning; }
+    constexpr bool isFamily() const { return std::string_view(_key).find('*') != npos; }
     // The default as the documentation shows it ("1", "0.0", "\"en\"", "none").
     std::string DefaultText() const;
     static const char* TypeName(Type type);
@@ -59,23 +59,23 @@ class Setting {
 
     constexpr Setting(Type type, const char* key, int intDefault, float floatDefault,
                       const char* textDefault, const char* meaning)
-        : type_(type),
-          key_(key),
-          intDefault_(intDefault),
-          floatDefault_(floatDefault),
-          textDefault_(textDefault),
-          meaning_(meaning) {}
+        : _type(type),
+          _key(key),
+          _intDefault(intDefault),
+          _floatDefault(floatDefault),
+          _textDefault(textDefault),
+          _meaning(meaning) {}
 
     // The concrete key for reads and writes; a wrong use (part for an exact key, none for a
     // family, the wrong type) is a programming error.
     std::string KeyFor(std::string_view part, Type wanted) const;
 
-    Type type_;
-    const char* key_;
-    int intDefault_;
-    float floatDefault_;
-    const char* textDefault_;
-    const char* meaning_;
+    Type _type;
+    const char* _key;
+    int _intDefault;
+    float _floatDefault;
+    const char* _textDefault;
+    const char* _meaning;
 };
 
 }  // namespace Master

@@ -214,12 +214,12 @@ RemoteValues::Change RemoteValues::Check(const std::string& key, const std::stri
 
 void RemoteValues::Apply(const Change& change) {
     if (change.group.empty()) {
-        region_ = change.value;
+        _region = change.value;
         return;
     }
-    auto group = std::find_if(groups_.begin(), groups_.end(),
+    auto group = std::find_if(_groups.begin(), _groups.end(),
                               [&](const Group& g) { return g.name == change.group; });
-    if (group == groups_.end()) group = groups_.insert(groups_.end(), Group{change.group, {}});
+    if (group == _groups.end()) group = _groups.insert(_groups.end(), Group{change.group, {}});
     for (auto& [member, value] : group->members) {
         if (member == change.member) {
             value = change.value;
@@ -231,9 +231,9 @@ void RemoteValues::Apply(const Change& change) {
 
 std::string RemoteValues::AbContent(const std::string& group) const {
     const std::string fixed = ToJsonText(ABTestContent{});
-    auto it = std::find_if(groups_.begin(), groups_.end(),
+    auto it = std::find_if(_groups.begin(), _groups.end(),
                            [&](const Group& g) { return g.name == group; });
-    if (it == groups_.end()) return fixed;
+    if (it == _groups.end()) return fixed;
     Json content = Master::JsonText::Parse(fixed);
     for (const auto& [member, value] : it->members)
         content[member] = Json::parse(value);

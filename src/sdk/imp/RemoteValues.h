@@ -49,7 +49,7 @@ class RemoteValues {
     // The group's content as one compact JSON object: the fixed record, with this group's
     // values in place of (or after) its members.
     std::string AbContent(const std::string& group) const;
-    const std::string& region() const { return region_; }
+    const std::string& region() const { return _region; }
 
   private:
     struct Group {
@@ -57,8 +57,8 @@ class RemoteValues {
         std::vector<std::pair<std::string, std::string>> members;  // member, JSON value
     };
 
-    std::vector<Group> groups_;
-    std::string region_;
+    std::vector<Group> _groups;
+    std::string _region;
 };
 
 }  // namespace Sdk::imp

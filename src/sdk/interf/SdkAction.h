@@ -14,16 +14,16 @@ class SdkAction {
   public:
     SdkAction() = default;
     explicit SdkAction(std::function<void(Args...)> fn)
-        : fn_(fn ? std::make_shared<const std::function<void(Args...)>>(std::move(fn)) : nullptr) {}
+        : _fn(fn ? std::make_shared<const std::function<void(Args...)>>(std::move(fn)) : nullptr) {}
 
     void operator()(Args... args) const {
-        if (fn_) (*fn_)(args...);
+        if (_fn) (*_fn)(args...);
     }
-    explicit operator bool() const { return fn_ != nullptr; }
-    bool operator==(const SdkAction& other) const { return fn_ == other.fn_; }
+    explicit operator bool() const { return _fn != nullptr; }
+    bool operator==(const SdkAction& other) const { return _fn == other._fn; }
 
   private:
-    std::shared_ptr<const std::function<void(Args...)>> fn_;
+    std::shared_ptr<const std::function<void(Args...)>> _fn;
 };
 
 }  // namespace Sdk::interf
