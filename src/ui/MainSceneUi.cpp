@@ -49,6 +49,7 @@
 #include "ui/dialogs/UnlockCatDialog.h"
 #include "ui/guide/GuideDialog.h"
 #include "ui/guide/SoftGuideMgr.h"
+#include "ui/setting/SettingDialog.h"
 
 namespace GameUi {
 
@@ -368,7 +369,7 @@ void MainSceneUi::InitTouchListener() {
     });
     SUIExtend::AddButtonClick(_settingBtn, [this] {
         ReportClick(kClickSetting);
-        NotYetAvailable("SettingDialog");
+        SDialogManager::instance().OpenDialog<Dialogs::SettingDialog>();
     });
     SUIExtend::AddButtonClick(_realBtn, [this] {
         ReportClick(kClickReal);

@@ -42,8 +42,8 @@ using Pages = UsageCheck::Pages;
 
 const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
 // common first: the others use its buttons.
-const std::vector<std::string> kPackages = {"common", "loading", "cat",        "effect",
-                                            "main",   "shop",    "achievement"};
+const std::vector<std::string> kPackages = {"common", "loading", "cat",         "effect",
+                                            "main",   "shop",    "achievement", "setting"};
 
 void AddGamePackages() {
     UIPackage::SetResourceRoot(kResources);
@@ -215,6 +215,17 @@ const std::vector<Expectation>& ScreenUses() {
         {"ui://shop/ShopNode",
          {"icon", "buyBtn", "lvText", "nameText"},
          {{"", "state", {"lock", "unlock", "buyable"}}}},
+        // settings
+        {"ui://setting/设置界面",
+         {"bgMusicLabel.switchBtn", "soundLabel.switchBtn", "shockLabel.switchBtn",
+          "languageLabel.languageBtn", "languageLabel.languageBtn.list",
+          "languageLabel.languageBtn.listBg", "privacyBtn", "termsBtn", "contactBtn",
+          "node.closeBtn", "testBtn"},
+         {{"bgMusicLabel.switchBtn", "switch", {"up", "down"}},
+          {"soundLabel.switchBtn", "switch", {"up", "down"}},
+          {"shockLabel.switchBtn", "switch", {"up", "down"}},
+          {"languageLabel.languageBtn", "showList", {"show", "hide"}}}},
+        {"ui://setting/btn_语言选项", {"title", "title2"}, {{"", "isSelect", {"yes", "no"}}}},
         {"ui://achievement/AchieveNode",
          {"claimBtn", "adClaimBtn", "adClaimBtn.title", "title", "progressText", "progressBar",
           "lvNode", "medal"},
@@ -249,6 +260,7 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://common/测试按钮", ObjectType::Button},
         {"ui://cat/飘字-获得金币", ObjectType::Label},
         {"ui://achievement/AchieveNode", ObjectType::Component},
+        {"ui://setting/btn_语言选项", ObjectType::Button},
         // Sprites and effects made by code.
         {"ui://effect/bomb", ObjectType::MovieClip},
         {"ui://main/ico_gold", ObjectType::Image},
@@ -289,6 +301,11 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://shop/ShopNode", "icon", ObjectType::Loader},
         {"ui://shop/ShopNode", "buyBtn", ObjectType::Button},
         {"ui://achievement/AchieveNode", "progressBar", ObjectType::ProgressBar},
+        {"ui://setting/设置界面", "bgMusicLabel.switchBtn", ObjectType::Button},
+        {"ui://setting/设置界面", "soundLabel.switchBtn", ObjectType::Button},
+        {"ui://setting/设置界面", "shockLabel.switchBtn", ObjectType::Button},
+        {"ui://setting/设置界面", "languageLabel.languageBtn", ObjectType::Button},
+        {"ui://setting/设置界面", "languageLabel.languageBtn.list", ObjectType::List},
     };
     for (const auto& c : children) {
         GObjectPtr object = UIPackage::CreateObjectFromURL(c.url);
@@ -507,6 +524,7 @@ const std::vector<Screen>& Screens() {
         {"ui://main/弹窗-自动合成", false},  {"ui://main/弹窗-X2", false},
         {"ui://main/弹窗-离线", false},      {"ui://achievement/弹窗-成就", false},
         {"ui://main/指引页面", true},        {"ui://shop/弹窗-商店", false},
+        {"ui://setting/设置界面", false},
     };
     return screens;
 }

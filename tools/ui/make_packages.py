@@ -12,7 +12,7 @@ texts that the screens fill in at run time (amounts, levels, countdowns) are lef
 
 The layouts live next to this file: uikit.py holds the element helpers and `write`, and each
 pkg_*.py builds one or two packages (pkg_common: common and loading; pkg_board: cat and
-effect; pkg_main and pkg_dialogs: main; pkg_shop; pkg_achievement).
+effect; pkg_main and pkg_dialogs: main; pkg_shop; pkg_achievement; pkg_setting).
 """
 import argparse
 import os
@@ -28,6 +28,7 @@ from pkg_achievement import achievement_package  # noqa: E402
 from pkg_board import cat_package, effect_package  # noqa: E402
 from pkg_common import common_package, loading_package  # noqa: E402
 from pkg_main import main_package  # noqa: E402
+from pkg_setting import setting_package  # noqa: E402
 from pkg_shop import shop_package  # noqa: E402
 
 
@@ -44,3 +45,4 @@ if __name__ == "__main__":
     write("main", main_package())
     write("achievement", achievement_package())
     write("shop", shop_package())
+    write("setting", setting_package())
