@@ -77,21 +77,18 @@ void SettingDialog::FillLanguageList() {
             return;
         }
         entry->Init(key, name);
-        entry->OnClick(
-            [this, entry](Toolkit::EventContext& context) {
-                // A pick keeps the list open: the tap must not reach the language button.
-                context.StopPropagation();
-                SelectLanguage(*entry);
-            },
-            this);
+        entry->OnClick([this, entry](Toolkit::EventContext&) { SelectLanguage(*entry); }, this);
     }
     _list->ResizeToFit(_list->numChildren());
-    // Taps between the entries neither reach the button nor fall through to the links.
-    if (auto* bg = _btnLanguage->GetChild("listBg"))
-        bg->OnClick([](Toolkit::EventContext& context) { context.StopPropagation(); }, this);
-    _list->On(
-        Toolkit::EventType::Click,
-        [](Toolkit::EventContext& context) { context.StopPropagation(); }, this);
+    // A pick keeps the list open and a tap between the entries does nothing: taps on the list
+    // and on its ground never reach the language button around them.
+    for (Toolkit::GObject* area :
+         {static_cast<Toolkit::GObject*>(_list), _btnLanguage->GetChild("listBg")}) {
+        if (area)
+            area->On(
+                Toolkit::EventType::Click,
+                [](Toolkit::EventContext& context) { context.StopPropagation(); }, this);
+    }
 }
 
 void SettingDialog::InitTouchListener() {
