@@ -50,6 +50,7 @@
 #include "ui/guide/GuideDialog.h"
 #include "ui/guide/SoftGuideMgr.h"
 #include "ui/instructions/GameInstructionsDialog.h"
+#include "ui/setting/SettingDialog.h"
 #include "ui/shop/ShopDialog.h"
 #include "ui/testtools/DesktopKeyDownTest.h"
 
@@ -376,7 +377,7 @@ void MainSceneUi::InitTouchListener() {
     });
     SUIExtend::AddButtonClick(_settingBtn, [this] {
         ReportClick(kClickSetting);
-        NotYetAvailable("SettingDialog");
+        SDialogManager::instance().OpenDialog<Dialogs::SettingDialog>();
     });
     SUIExtend::AddButtonClick(_realBtn, [this] {
         ReportClick(kClickReal);

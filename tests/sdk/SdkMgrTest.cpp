@@ -7,10 +7,12 @@
 
 #include "framework/Util.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RecordingUrlOpener.h"
 #include "sdk/FakeSdk.h"
 #include "sdk/QuickUtils.h"
 #include "sdk/SdkMgr.h"
 #include "sdk/SdkTimeMgr.h"
+#include "sdk/imp/DesktopLinks.h"
 #include "sdk/imp/SdkDefaultProxy.h"
 #include "shell/Player.h"
 #include "support/TestWorld.h"
@@ -259,7 +261,11 @@ TEST_F(SdkMgrTest, DebugLinesOfTheForwardedOperations) {
           "SdkManager_Game--Load2ShowRewsardAd,1401"}},
         {[&] { sdk.HadCache(1001); }, {"SdkManager_Game--HadCache,1001"}},
         {[&] { sdk.AdPageClick(1401, &bean); }, {"SdkManager_Game--AdPageClick,1401"}},
-        {[&] { sdk.Jump2PrivacyCenter(); }, {"SdkManager_Game--Jump2PrivacyCenter"}},
+        // The desktop stub adds the link it was asked to open (opened only in a window).
+        {[&] { sdk.Jump2Email(); },
+         {"SdkManager_Game--Jump2Email",
+          Platform::RecordingUrlOpener::kLogPrefix +
+              Sdk::imp::DesktopLinks::MailUrl(Sdk::imp::DesktopLinks::ContactEmail())}},
         {[&] { sdk.Statics513("g_level_up", "", "", {}); },
          {"SdkManager_Game--Statics513,g_level_up"}},
         {[&] { sdk.AddAbListener("fun_rate", AbAction([](bool) {})); },

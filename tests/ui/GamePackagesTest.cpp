@@ -43,8 +43,8 @@ using Pages = UsageCheck::Pages;
 
 const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
 // common first: the others use its buttons.
-const std::vector<std::string> kPackages = {"common", "loading", "cat",         "effect",
-                                            "main",   "shop",    "achievement", "gameIns"};
+const std::vector<std::string> kPackages = {"common", "loading",     "cat",     "effect", "main",
+                                            "shop",   "achievement", "gameIns", "setting"};
 
 void AddGamePackages() {
     UIPackage::SetResourceRoot(kResources);
@@ -231,6 +231,17 @@ const std::vector<Expectation>& ScreenUses() {
         {"ui://gameIns/Rule_LuckySpin", {"list"}, {}},
         {"ui://gameIns/OddsRow2", {"title1", "title2"}, {{"", "color", {"1", "2"}}}},
         {"ui://gameIns/OddsRow3", {"title1", "title2", "title3"}, {{"", "color", {"1", "2"}}}},
+        // settings
+        {"ui://setting/设置界面",
+         {"bgMusicLabel.switchBtn", "soundLabel.switchBtn", "shockLabel.switchBtn",
+          "languageLabel.languageBtn", "languageLabel.languageBtn.list",
+          "languageLabel.languageBtn.listBg", "privacyBtn", "termsBtn", "contactBtn",
+          "node.closeBtn", "testBtn"},
+         {{"bgMusicLabel.switchBtn", "switch", {"up", "down"}},
+          {"soundLabel.switchBtn", "switch", {"up", "down"}},
+          {"shockLabel.switchBtn", "switch", {"up", "down"}},
+          {"languageLabel.languageBtn", "showList", {"show", "hide"}}}},
+        {"ui://setting/btn_语言选项", {"title", "title2"}, {{"", "isSelect", {"yes", "no"}}}},
         {"ui://achievement/AchieveNode",
          {"claimBtn", "adClaimBtn", "adClaimBtn.title", "title", "progressText", "progressBar",
           "lvNode", "medal"},
@@ -266,6 +277,7 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://cat/飘字-获得金币", ObjectType::Label},
         {"ui://achievement/AchieveNode", ObjectType::Component},
         {"ui://shop/ShopNode", ObjectType::Component},
+        {"ui://setting/btn_语言选项", ObjectType::Button},
         // Sprites and effects made by code.
         {"ui://effect/bomb", ObjectType::MovieClip},
         {"ui://main/ico_gold", ObjectType::Image},
@@ -313,6 +325,11 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://gameIns/GamInstructionsDialog", "closeBtn", ObjectType::Button},
         {"ui://gameIns/Rule_PuzzleBubbles", "list", ObjectType::List},
         {"ui://gameIns/Rule_LuckySpin", "list", ObjectType::List},
+        {"ui://setting/设置界面", "bgMusicLabel.switchBtn", ObjectType::Button},
+        {"ui://setting/设置界面", "soundLabel.switchBtn", ObjectType::Button},
+        {"ui://setting/设置界面", "shockLabel.switchBtn", ObjectType::Button},
+        {"ui://setting/设置界面", "languageLabel.languageBtn", ObjectType::Button},
+        {"ui://setting/设置界面", "languageLabel.languageBtn.list", ObjectType::List},
     };
     for (const auto& c : children) {
         GObjectPtr object = UIPackage::CreateObjectFromURL(c.url);
@@ -577,6 +594,7 @@ const std::vector<Screen>& Screens() {
         {"ui://main/指引页面", true},
         {"ui://shop/弹窗-商店", false},
         {"ui://gameIns/GamInstructionsDialog", true},
+        {"ui://setting/设置界面", false},
     };
     return screens;
 }

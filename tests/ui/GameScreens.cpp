@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "economy/NestPresenter.h"
+#include "framework/LanguageMgr.h"
 #include "platform/engine/Screenshot.h"
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GButton.h"
@@ -241,6 +242,29 @@ void LanguageStrip(GObject& m) {
     strip->SetSortingOrder(10000);
     m.asCom()->AddChild(strip);
 }
+
+// The settings as a player who chose Malay sees them: its name is the longest of the list, the
+// tightest fit on the language button and on the ticked entry. Music is off.
+void SettingScreen(GObject& d, bool showList, bool testMode) {
+    const std::string chosen = "ms";
+    std::string chosenName;
+    GList& list = *At(d, "languageLabel.languageBtn.list").asList();
+    for (const auto& [key, name] : Master::LanguageMgr::supportTypes()) {
+        GObject& entry = *list.AddItemFromPool();
+        Text(entry, "title", name);
+        Text(entry, "title2", name);
+        Page(entry, "", "isSelect", key == chosen ? "yes" : "no");
+        if (key == chosen) chosenName = name;
+    }
+    list.ResizeToFit(list.numChildren());
+    At(d, "languageLabel.languageBtn").SetText(chosenName);
+    Page(d, "bgMusicLabel.switchBtn", "switch", "down");
+    Page(d, "languageLabel.languageBtn", "showList", showList ? "show" : "hide");
+    // The drop-down covers the links: what lies under it is not on show.
+    for (const char* link : {"privacyBtn", "termsBtn", "contactBtn"})
+        At(d, link).SetVisible(!showList);
+    At(d, "testBtn").SetVisible(testMode);
+}
 }  // namespace
 
 void MainScreen(GObject& m) {
@@ -396,6 +420,12 @@ std::vector<Shot> Shots() {
              Instructions(p, true, Dialogs::RuleIndex::REAL_SPIN);
              At(p, "list").asCom()->scrollPane()->ScrollBottom();
          }},
+        {"dialog_setting", "ui://setting/设置界面", false,
+         [](GObject& d) { SettingScreen(d, false, false); }},
+        {"dialog_setting_list", "ui://setting/设置界面", false,
+         [](GObject& d) { SettingScreen(d, true, false); }},
+        {"dialog_setting_test", "ui://setting/设置界面", false,
+         [](GObject& d) { SettingScreen(d, false, true); }},
         {"toast", "ui://common/新通用提示", false,
          [](GObject& t) { Text(t, "title", "LackEmptyNest"); }},
         {"banner", "ui://common/大奖励提示", false,

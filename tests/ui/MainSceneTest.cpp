@@ -229,7 +229,6 @@ TEST_F(MainSceneTest, ButtonsOfLaterDialogsReportTheirTapAndOpenNothing) {
         {"online button", [&] { return Top("onlineBtn"); }, 3, onlineTip},
         {"task button", [&] { return Root("taskBtn"); }, 9, ""},
         {"closed shop", [&] { return Root("shopBtn"); }, 11, shopTip},
-        {"settings", [&] { return Top("settingBtn"); }, 12, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

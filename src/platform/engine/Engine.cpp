@@ -6,6 +6,7 @@
 
 #include "platform/audio/DesktopHaptics.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/engine/RecordingUrlOpener.h"
 
 namespace Platform {
 namespace {
@@ -19,6 +20,8 @@ void RequireRunning() {
 // For an app installed without them: sound and vibration go nowhere.
 NullAudioDevice g_silence;
 DesktopHaptics g_noVibrator;
+UrlOpener* g_urlOpener = nullptr;
+RecordingUrlOpener g_recordedUrls;
 }  // namespace
 
 void Engine::Install(const Services& services) {
@@ -30,6 +33,8 @@ void Engine::Uninstall() {
     RunTeardowns();
     g_services = Services{};
     g_installed = false;
+    // Each run records its own links.
+    g_recordedUrls.Clear();
 }
 
 bool Engine::IsRunning() {
@@ -84,6 +89,14 @@ AudioDevice& Engine::Audio() {
 Haptics& Engine::Vibrator() {
     RequireRunning();
     return g_services.haptics ? *g_services.haptics : g_noVibrator;
+}
+
+UrlOpener& Engine::Urls() {
+    return g_urlOpener ? *g_urlOpener : g_recordedUrls;
+}
+
+void Engine::SetUrlOpener(UrlOpener* opener) {
+    g_urlOpener = opener;
 }
 
 }  // namespace Platform

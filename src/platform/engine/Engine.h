@@ -10,6 +10,7 @@ class EngineClock;
 class FrameLoop;
 class Haptics;
 class PrefsStore;
+class UrlOpener;
 
 // Where the code above the platform finds the engine's services of the running app.
 // The world sets them up and clears them; nothing here owns them.
@@ -45,6 +46,12 @@ class Engine {
     static const std::filesystem::path& DataDir();
     static AudioDevice& Audio();
     static Haptics& Vibrator();
+
+    // Where links go: the opener a window host installs, else one that only records them
+    // (headless runs and tests open no browser). Works with or without a running app.
+    static UrlOpener& Urls();
+    // Not owned; the owner clears it (nullptr) before it goes away.
+    static void SetUrlOpener(UrlOpener* opener);
 };
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/InputSink.h"
@@ -106,9 +107,11 @@ WindowHost::WindowHost(const Options& options) {
     }
     renderer_ = std::make_unique<SdlRenderer>(sdl, kDesign);
     UpdateGeometry();
+    Engine::SetUrlOpener(&urlOpener_);
 }
 
 WindowHost::~WindowHost() {
+    if (&Engine::Urls() == &urlOpener_) Engine::SetUrlOpener(nullptr);
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

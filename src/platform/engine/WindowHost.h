@@ -10,6 +10,7 @@
 #include "platform/engine/Letterbox.h"
 #include "platform/engine/RenderTypes.h"
 #include "platform/engine/SdlEventTranslator.h"
+#include "platform/engine/SdlUrlOpener.h"
 #include "platform/engine/WindowPlacement.h"
 
 struct SDL_Window;
@@ -91,6 +92,8 @@ class WindowHost {
     bool quit_ = false;
     std::filesystem::path placementFile_;
     WindowPlacement placement_;
+    // Links open in the desktop's browser or mail program while the window is up.
+    SdlUrlOpener urlOpener_;
 };
 
 }  // namespace Platform

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "framework/LanguageMgr.h"
 #include "framework/Loom.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
+#include "platform/engine/UrlOpener.h"
 #include "sdk/SdkMgr.h"
+#include "sdk/imp/DesktopLinks.h"
 
 namespace Sdk::imp {
 
@@ -18,6 +21,14 @@ void RunIfGiven(const interf::ISdk::Callback& callback) {
 
 bool g_launchLogSwitch = false;
 RemoteValues g_launchRemote;
+
+// The local page of the player's language, in the desktop's browser.
+void OpenPage(const char* kind) {
+    if (!Platform::Engine::IsRunning()) return;
+    const std::string url = DesktopLinks::PageUrl(Platform::Engine::ResourceDir(), kind,
+                                                  Master::LanguageMgr::curLanguageKey());
+    if (!url.empty()) Platform::Engine::Urls().Open(url);
+}
 }  // namespace
 
 void SdkDefaultProxy::SetLaunchLogSwitch(bool on) {
@@ -89,9 +100,15 @@ void SdkDefaultProxy::AdPageClick(int, const SdkStaticsBean*) {}
 void SdkDefaultProxy::AddAdListener(int, const interf::AdAction&) {}
 void SdkDefaultProxy::OnGameInit() {}
 void SdkDefaultProxy::OnGameEnter() {}
-void SdkDefaultProxy::Jump2PrivacyCenter() {}
-void SdkDefaultProxy::Jump2TermsUseCenter() {}
-void SdkDefaultProxy::Jump2Email() {}
+void SdkDefaultProxy::Jump2PrivacyCenter() {
+    OpenPage(DesktopLinks::kPrivacy);
+}
+void SdkDefaultProxy::Jump2TermsUseCenter() {
+    OpenPage(DesktopLinks::kTerms);
+}
+void SdkDefaultProxy::Jump2Email() {
+    Platform::Engine::Urls().Open(DesktopLinks::MailUrl(DesktopLinks::ContactEmail()));
+}
 void SdkDefaultProxy::Jump2GpMark() {}
 void SdkDefaultProxy::Jump2FbPage() {}
 bool SdkDefaultProxy::IsLoadingReady() {

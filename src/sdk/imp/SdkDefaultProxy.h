@@ -11,10 +11,12 @@ namespace Sdk::imp {
 
 // The SDK off-device: every operation is answered locally and at once. Adverts count as shown
 // and run their callbacks immediately, remote values are a fixed record, network time is the
-// machine's clock. These answers are how the game behaves on desktop. The debug-log switch,
-// which also turns on test mode, is the launch option --test-mode: testers ask for it, a
-// player's game runs without. Testers may give other remote values (--remote FILE) and change
-// them while the game runs; the groups' listeners then hear of it as from the native SDK.
+// machine's clock; the privacy policy and terms of use open as the local pages of the player's
+// language and the contact link as a mail to the support address (DesktopLinks). These answers
+// are how the game behaves on desktop. The debug-log switch, which also turns on test mode, is
+// the launch option --test-mode: testers ask for it, a player's game runs without. Testers may
+// give other remote values (--remote FILE) and change them while the game runs; the groups'
+// listeners then hear of it as from the native SDK.
 class SdkDefaultProxy : public interf::ISdk {
   public:
     static constexpr const char* kAppName = "Mewvale";
