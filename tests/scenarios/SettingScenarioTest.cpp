@@ -128,7 +128,7 @@ TEST_F(SettingScenarioTest, TheLanguageListOpensAndCloses) {
     EXPECT_NE(run.err.find("lang_es"), std::string::npos) << run.err;
 }
 
-// The way to the test tools is there for testers only, and leaves the settings.
+// The way to the test tools is there for testers only: it leaves the settings for them.
 TEST_F(SettingScenarioTest, TheTestButtonIsThereInTestModeOnly) {
     auto player = Launch(std::string(kOpenSettings) + "dump\ntap SettingDialog/testBtn\n");
     EXPECT_EQ(player.exitCode, 2) << Describe(player);
@@ -142,6 +142,7 @@ TEST_F(SettingScenarioTest, TheTestButtonIsThereInTestModeOnly) {
     ASSERT_EQ(tester.exitCode, 0) << Describe(tester);
     ASSERT_EQ(tester.dumps.size(), 1u) << Describe(tester);
     EXPECT_FALSE(DialogOpen(tester.dumps[0], "SettingDialog")) << tester.dumps[0]["dialogs"];
+    EXPECT_TRUE(DialogOpen(tester.dumps[0], "TestModeDialog")) << tester.dumps[0]["dialogs"];
 }
 
 // A new player reads the pages from the loading screen, in the game's first language, then
