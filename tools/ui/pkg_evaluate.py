@@ -37,16 +37,16 @@ def evaluate_package():
         image("heart", "rate_heart", 160, 140),
         star(),
         star_list(),
-        component("评分引导界面", 600, 700, [
-            com("node", "ui://main/DialogNode", 0, 40, 600, 660, title="evaluate_title"),
+        component("评分引导界面", 600, 660, [
+            com("node", "ui://main/DialogNode", 0, 40, 600, 620, title="evaluate_title"),
             img("heart", "ui://evaluate/heart", 220, 100, 160, 140),
             say("askText", "evaluate_ask", "ask"),
             say("thanksText", "evaluate_thanks", "jumpGp"),
             say("sorryText", "evaluate_sorry", "feedback"),
             com("starList", "ui://evaluate/StarList", (600 - LIST_W) // 2, 360),
-            com("goGpBtn", "ui://common/BtnGreen", 180, 560, title="evaluate_go",
+            com("goGpBtn", "ui://common/BtnGreen", 180, 515, title="evaluate_go",
                 gears=[show("state", "jumpGp")]),
-            com("feedbackBtn", "ui://common/BtnBlue", 180, 560, title="evaluate_feedback",
+            com("feedbackBtn", "ui://common/BtnBlue", 180, 515, title="evaluate_feedback",
                 gears=[show("state", "feedback")]),
         ], controllers=[ctrl("state", ["ask", "jumpGp", "feedback"], "ask")]),
     ]
