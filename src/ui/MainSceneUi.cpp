@@ -14,6 +14,7 @@
 #include "features/achievements/AchievementPresenter.h"
 #include "features/offline/OfflineDialog.h"
 #include "features/online/OnlinePresenter.h"
+#include "features/rating/EvaluateDialog.h"
 #include "features/tasks/TaskPresenter.h"
 #include "features/ufo/UfoPresenter.h"
 #include "framework/LanguageMgr.h"
@@ -535,8 +536,7 @@ void MainSceneUi::OpenGuideDialog(int guideId) {
 }
 
 void MainSceneUi::OpenEvaluateDialog(int enterType) {
-    Util::LogInfoLine(std::string(logTag) + " open the rating prompt, enterType=" +
-                      std::to_string(enterType) + " (not available yet)");
+    SDialogManager::instance().OpenDialog<Dialogs::EvaluateDialog>(enterType);
 }
 
 void MainSceneUi::OpenMergeCashDialog(int catId) {

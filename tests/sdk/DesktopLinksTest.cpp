@@ -81,6 +81,14 @@ TEST_F(DesktopLinksTest, TheContactLinkIsAMailToTheSupportAddress) {
               "mailto:a%2Bb%20c@x.example?subject=Mewvale");
 }
 
+// No store off a phone: the rating prompt's store link opens the project's page.
+TEST_F(DesktopLinksTest, TheStoreLinkOpensTheProjectsPage) {
+    stub_.Jump2GpMark();
+    ASSERT_EQ(Opened().size(), 1u);
+    EXPECT_EQ(Opened()[0], DesktopLinks::ProjectPageUrl());
+    EXPECT_EQ(Opened()[0].rfind("http", 0), 0u) << Opened()[0];
+}
+
 TEST_F(DesktopLinksTest, FileAddressesAreAbsoluteAndEncoded) {
     EXPECT_EQ(DesktopLinks::FileUrl("/tmp/a b/ü#1.html"), "file:///tmp/a%20b/%C3%BC%231.html");
     const std::string relative = DesktopLinks::FileUrl("pages/x.html");

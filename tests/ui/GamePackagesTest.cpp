@@ -43,8 +43,9 @@ using Pages = UsageCheck::Pages;
 
 const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
 // common first: the others use its buttons.
-const std::vector<std::string> kPackages = {"common", "loading",     "cat",     "effect", "main",
-                                            "shop",   "achievement", "gameIns", "setting"};
+const std::vector<std::string> kPackages = {"common",  "loading", "cat",         "effect",
+                                            "main",    "shop",    "achievement", "gameIns",
+                                            "setting", "evaluate"};
 
 void AddGamePackages() {
     UIPackage::SetResourceRoot(kResources);
@@ -242,6 +243,14 @@ const std::vector<Expectation>& ScreenUses() {
           {"shockLabel.switchBtn", "switch", {"up", "down"}},
           {"languageLabel.languageBtn", "showList", {"show", "hide"}}}},
         {"ui://setting/btn_语言选项", {"title", "title2"}, {{"", "isSelect", {"yes", "no"}}}},
+        // rating prompt
+        {"ui://evaluate/评分引导界面",
+         {"starList", "starList.node0", "starList.node1", "starList.node2", "starList.node3",
+          "starList.node4", "goGpBtn", "feedbackBtn", "node.closeBtn"},
+         {{"", "state", {"jumpGp", "feedback"}},
+          {"starList", "showFinger", {"no"}},
+          {"starList.node0", "c1", {"on", "off"}},
+          {"starList.node4", "c1", {"on", "off"}}}},
         {"ui://achievement/AchieveNode",
          {"claimBtn", "adClaimBtn", "adClaimBtn.title", "title", "progressText", "progressBar",
           "lvNode", "medal"},
@@ -329,6 +338,9 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://setting/设置界面", "soundLabel.switchBtn", ObjectType::Button},
         {"ui://setting/设置界面", "shockLabel.switchBtn", ObjectType::Button},
         {"ui://setting/设置界面", "languageLabel.languageBtn", ObjectType::Button},
+        {"ui://evaluate/评分引导界面", "goGpBtn", ObjectType::Button},
+        {"ui://evaluate/评分引导界面", "feedbackBtn", ObjectType::Button},
+        {"ui://evaluate/评分引导界面", "node.closeBtn", ObjectType::Button},
         {"ui://setting/设置界面", "languageLabel.languageBtn.list", ObjectType::List},
     };
     for (const auto& c : children) {
@@ -595,6 +607,7 @@ const std::vector<Screen>& Screens() {
         {"ui://shop/弹窗-商店", false},
         {"ui://gameIns/GamInstructionsDialog", true},
         {"ui://setting/设置界面", false},
+        {"ui://evaluate/评分引导界面", false},
     };
     return screens;
 }

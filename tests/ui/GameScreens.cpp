@@ -265,6 +265,14 @@ void SettingScreen(GObject& d, bool showList, bool testMode) {
         At(d, link).SetVisible(!showList);
     At(d, "testBtn").SetVisible(testMode);
 }
+
+// The prompt after the player gave `stars`: those stars lit, the finger gone, its page shown.
+void RatedPrompt(GObject& d, int stars) {
+    for (int i = 0; i < 5; ++i)
+        Page(d, "starList.node" + std::to_string(i), "c1", i < stars ? "on" : "off");
+    Page(d, "starList", "showFinger", "no");
+    Page(d, "", "state", stars == 5 ? "jumpGp" : "feedback");
+}
 }  // namespace
 
 void MainScreen(GObject& m) {
@@ -426,6 +434,12 @@ std::vector<Shot> Shots() {
          [](GObject& d) { SettingScreen(d, true, false); }},
         {"dialog_setting_test", "ui://setting/设置界面", false,
          [](GObject& d) { SettingScreen(d, false, true); }},
+        // The rating prompt asking, then after three and after five stars.
+        {"dialog_evaluate", "ui://evaluate/评分引导界面", false, nullptr},
+        {"dialog_evaluate_feedback", "ui://evaluate/评分引导界面", false,
+         [](GObject& d) { RatedPrompt(d, 3); }},
+        {"dialog_evaluate_store", "ui://evaluate/评分引导界面", false,
+         [](GObject& d) { RatedPrompt(d, 5); }},
         {"toast", "ui://common/新通用提示", false,
          [](GObject& t) { Text(t, "title", "LackEmptyNest"); }},
         {"banner", "ui://common/大奖励提示", false,

@@ -61,6 +61,10 @@ std::string DesktopLinks::ContactEmail() {
     return MEWVALE_CONTACT_EMAIL;
 }
 
+std::string DesktopLinks::ProjectPageUrl() {
+    return MEWVALE_PAGE_URL;
+}
+
 std::string DesktopLinks::FileUrl(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(file, error);

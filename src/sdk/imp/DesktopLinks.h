@@ -22,6 +22,8 @@ class DesktopLinks {
     // "mailto:" + the address, with the game's name as the subject.
     static std::string MailUrl(std::string_view address);
     static std::string ContactEmail();
+    // The project's page (a build setting, MEWVALE_PAGE_URL): the desktop's store page.
+    static std::string ProjectPageUrl();
     // An absolute file:// address; every byte but the unreserved ones and "/" percent-encoded.
     static std::string FileUrl(const std::filesystem::path& file);
 };

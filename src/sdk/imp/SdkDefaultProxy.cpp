@@ -109,7 +109,10 @@ void SdkDefaultProxy::Jump2TermsUseCenter() {
 void SdkDefaultProxy::Jump2Email() {
     Platform::Engine::Urls().Open(DesktopLinks::MailUrl(DesktopLinks::ContactEmail()));
 }
-void SdkDefaultProxy::Jump2GpMark() {}
+// No store on the desktop: a player who gives five stars is sent to the project's page.
+void SdkDefaultProxy::Jump2GpMark() {
+    Platform::Engine::Urls().Open(DesktopLinks::ProjectPageUrl());
+}
 void SdkDefaultProxy::Jump2FbPage() {}
 bool SdkDefaultProxy::IsLoadingReady() {
     return true;

@@ -2,7 +2,9 @@
 
 #include "economy/GamePresenter.h"
 #include "economy/RewardPresenter.h"
+#include "features/rating/EvaluateDialog.h"
 #include "features/rating/EvaluatePresenter.h"
+#include "framework/SDialogManager.h"
 #include "framework/SNameTree.h"
 #include "platform/toolkit/GTextField.h"
 #include "sdk/AdPointId.h"
@@ -49,11 +51,9 @@ void MergeCashDialog::OnClaim() {
 void MergeCashDialog::OnExit() {
     // Disposed with the app after the game is gone: nothing left to report to.
     if (!Player::HasInstance()) return;
-    if (Player::evaluate().AllShowEvaluate(kEvaluateEnterMergeCash, 1)) {
-        // The rating prompt opens here once it is part of the game.
-        Master::Util::LogDebug(className(), "open the rating prompt, enterType",
-                               kEvaluateEnterMergeCash);
-    }
+    // Opened first, so no interstitial follows this closing over the prompt.
+    if (Player::evaluate().AllShowEvaluate(kEvaluateEnterMergeCash, 1))
+        Master::SDialogManager::instance().OpenDialog<EvaluateDialog>(kEvaluateEnterMergeCash);
     Player::ad().CloseMergeCashDialog();
     Player::RemoveAllGameListener(this);
     GameStatisticsHelper::instance().CloseMergeCashDialog();

@@ -14,6 +14,7 @@
 #include "features/achievements/AchievementPresenter.h"
 #include "features/offline/OfflineDialog.h"
 #include "features/online/OnlinePresenter.h"
+#include "features/rating/EvaluateDialog.h"
 #include "features/ufo/UfoPresenter.h"
 #include "framework/SDialogManager.h"
 #include "framework/Util.h"
@@ -54,7 +55,7 @@ void AskCountryCode() {
 }
 
 // Screens of a later version: the button is there, the screen opens once it exists.
-void NotYetAvailable(const char* dialog) {
+[[maybe_unused]] void NotYetAvailable(const char* dialog) {
     Master::Util::LogInfoLine(std::string("TestModeDialog ") + dialog + " is not available yet");
 }
 
@@ -107,8 +108,8 @@ std::vector<TestModeDialog::TestBtn> TestModeDialog::Buttons(const std::string& 
     add("UfoCount=19", kDefaultColor, true, [] { Player::ufo().SetUfoDailyClaimCount(19); });
     add("Finish-Achieve", kDefaultColor, true,
         [] { Player::achievement().FinishAllAchieve_Test(); });
-    // Opens EvaluateDialog without arguments once the rating prompt has its screen.
-    add("Evaluate", kDefaultColor, true, [] { NotYetAvailable("EvaluateDialog"); });
+    add("Evaluate", kDefaultColor, true,
+        [] { Master::SDialogManager::instance().OpenDialog<EvaluateDialog>(); });
     for (int64_t seconds : {int64_t{7200}, int64_t{14400}})
         add(seconds == 7200 ? "Offline_1" : "Offline_2", kDefaultColor, true,
             [seconds] { Master::SDialogManager::instance().OpenDialog<OfflineDialog>(seconds); });

@@ -5,6 +5,7 @@
 
 #include "economy/GamePresenter.h"
 #include "economy/RewardPresenter.h"
+#include "features/rating/EvaluateDialog.h"
 #include "features/rating/EvaluatePresenter.h"
 #include "sdk/GameSdkData.h"
 #include "ui/dialogs/DialogTestWorld.h"
@@ -26,7 +27,11 @@ class MergeCashDialogTest : public DialogTestWorld {
         TapChild(Open<MergeCashDialog>(4), "claimBtn");
         FinishClosing();
     }
-    bool RatingPromptAsked() const { return HasLogLine("open the rating prompt"); }
+    // The open rating prompt's occasion, or 0.
+    static int RatingPrompt() {
+        auto* prompt = Master::SDialogManager::instance().GetDialog<Dialogs::EvaluateDialog>();
+        return prompt ? prompt->enterType() : 0;
+    }
 };
 
 TEST_F(MergeCashDialogTest, ClaimingPaysTheBonusCountsItAndReportsTheClose) {
@@ -75,12 +80,13 @@ TEST_P(MergeCashRatingTest, OnlyTheFirstClaimedBonusAsksForARatingWhenTheSwitchI
     const auto c = GetParam();
     RatingSwitch(c.rateSwitch);
     if (c.rated) Player::evaluate().SetFinishEvaluate();
-    ClearLog();
     Claim();
-    EXPECT_EQ(RatingPromptAsked(), c.asked);
-    ClearLog();
+    EXPECT_EQ(RatingPrompt(), c.asked ? 2 : 0);
+    if (auto* prompt = Master::SDialogManager::instance().GetDialog<Dialogs::EvaluateDialog>())
+        prompt->Close();
+    FinishClosing();
     Claim();
-    EXPECT_FALSE(RatingPromptAsked());
+    EXPECT_EQ(RatingPrompt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, MergeCashRatingTest,

@@ -13,6 +13,7 @@
 #include "economy/RewardPresenter.h"
 #include "economy/records/NestDataItem.h"
 #include "features/offline/OfflineDialog.h"
+#include "features/rating/EvaluateDialog.h"
 #include "features/ufo/UfoPresenter.h"
 #include "framework/LanguageMgr.h"
 #include "platform/toolkit/GButton.h"
@@ -204,6 +205,7 @@ TEST_F(TestToolsTest, EachButtonJumpsTheGameAndClosesTheScreenAsItSays) {
         {"Ad_OFF", true, nullptr, [&] { EXPECT_TRUE(GameTagHelper::instance().skipAd_test); }},
         {"Ad_ON", true, nullptr, [&] { EXPECT_FALSE(GameTagHelper::instance().skipAd_test); }},
         {"Offline_2", true, nullptr, [&] { EXPECT_TRUE(IsOpen<Dialogs::OfflineDialog>()); }},
+        {"Evaluate", true, nullptr, [&] { EXPECT_TRUE(IsOpen<Dialogs::EvaluateDialog>()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
