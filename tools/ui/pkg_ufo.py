@@ -1,5 +1,5 @@
 """The UFO's dialog in the `main` package; the flying UFO itself (`Ufo`) is in pkg_main."""
-from uikit import WHITE, component, ctrl, show, img, text, com, spin, button_item
+from uikit import WHITE, component, ctrl, show, image, img, text, com, spin, button_item
 
 
 def ufo_items():
@@ -25,4 +25,4 @@ def ufo_items():
         com("Cashbalance", "ui://main/CashBalance", 110, 440),
         com("videoBtn", "ui://main/UfoVideoBtn", 175, 520, title="common_claim"),
     ], transitions=[spin("glow")])
-    return [video_btn, dialog]
+    return [image("ufo_glow", "ufo_glow", 200, 160), video_btn, dialog]
