@@ -22,6 +22,7 @@ set(MEWVALE_LAYER_RULES
   shell     "^economy/records/"
   economy   "^economy/"
   screens   "^features/.*(Dialog|Node)\\.(h|cpp)$"
+  screens   "^features/ufo/Ufo\\.(h|cpp)$"
   game      "^features/"
   game      "^sweepstakes/"
   screens   "^ui/"

@@ -16,6 +16,7 @@
 #include "features/online/OnlinePresenter.h"
 #include "features/rating/EvaluateDialog.h"
 #include "features/tasks/TaskPresenter.h"
+#include "features/ufo/Ufo.h"
 #include "features/ufo/UfoPresenter.h"
 #include "framework/LanguageMgr.h"
 #include "framework/ResultCode.h"
@@ -487,9 +488,9 @@ void MainSceneUi::UpdateSecondRewardLabel() {
 }
 
 void MainSceneUi::CreateUfo() {
-    // The flying UFO arrives with its own screen element; until then the call only shows up
-    // in the log.
-    Util::LogInfoLine(std::string(logTag) + " CreateUfo: the UFO is not available yet");
+    if (!_homeTopLayer || !Toolkit::UIPackage::GetItemByURL(Ufo::kUrl)) return;
+    Toolkit::UIObjectFactory::Bind<Ufo>(Ufo::kUrl);
+    if (auto ufo = Toolkit::UIPackage::CreateObjectFromURL(Ufo::kUrl)) _homeTopLayer->AddChild(ufo);
 }
 
 int MainSceneUi::GuideStepFor(int guideId, bool unlockCatDialogOpen, bool allowAchieveGuide) {

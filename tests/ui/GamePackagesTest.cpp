@@ -212,6 +212,9 @@ const std::vector<Expectation>& ScreenUses() {
         {"ui://main/弹窗-离线",
          {"rewardText", "claimBtn", "videoBtn"},
          {{"", "type", {"x1", "x2"}}}},
+        {"ui://main/弹窗-UFO",
+         {"rewardText", "Cashbalance.totalCashText", "node.closeBtn", "videoBtn"},
+         {{"videoBtn", "isFree", {"free"}}}},
         // achievements
         {"ui://achievement/弹窗-成就", {"list", "node.closeBtn"}, {}},
         // shop
@@ -591,21 +594,14 @@ struct Screen {
 
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
-        {"ui://loading/LoadingScene", true},
-        {"ui://loading/确认界面", false},
-        {"ui://main/MainScene", true},
-        {"ui://main/弹窗-买猫窝", false},
-        {"ui://main/弹窗-获得猫窝", false},
-        {"ui://main/弹窗-解锁猫", false},
-        {"ui://main/弹窗-免费升级", false},
-        {"ui://main/弹窗-合成现金", false},
-        {"ui://main/弹窗-自动合成", false},
-        {"ui://main/弹窗-X2", false},
-        {"ui://main/弹窗-离线", false},
-        {"ui://achievement/弹窗-成就", false},
-        {"ui://main/指引页面", true},
-        {"ui://shop/弹窗-商店", false},
-        {"ui://gameIns/GamInstructionsDialog", true},
+        {"ui://loading/LoadingScene", true},   {"ui://loading/确认界面", false},
+        {"ui://main/MainScene", true},         {"ui://main/弹窗-买猫窝", false},
+        {"ui://main/弹窗-获得猫窝", false},    {"ui://main/弹窗-解锁猫", false},
+        {"ui://main/弹窗-免费升级", false},    {"ui://main/弹窗-合成现金", false},
+        {"ui://main/弹窗-自动合成", false},    {"ui://main/弹窗-X2", false},
+        {"ui://main/弹窗-离线", false},        {"ui://main/弹窗-UFO", false},
+        {"ui://achievement/弹窗-成就", false}, {"ui://main/指引页面", true},
+        {"ui://shop/弹窗-商店", false},        {"ui://gameIns/GamInstructionsDialog", true},
         {"ui://setting/设置界面", false},
         {"ui://evaluate/评分引导界面", false},
     };

@@ -394,6 +394,18 @@ std::vector<Shot> Shots() {
              Page(d, "", "type", "x1");
              Text(d, "rewardText", "1.28aa");
          }},
+        {"dialog_ufo", "ui://main/弹窗-UFO", false,
+         [](GObject& d) {
+             Page(d, "videoBtn", "isFree", "free");
+             Var(d, "rewardText", "cashStr", "$0.60");
+             Text(d, "Cashbalance.totalCashText", "$12.40");
+         }},
+        {"dialog_ufo_video", "ui://main/弹窗-UFO", false,
+         [](GObject& d) {
+             Page(d, "videoBtn", "isFree", "video");
+             Var(d, "rewardText", "cashStr", "$1,234.56");
+             Text(d, "Cashbalance.totalCashText", "$12,345.67");
+         }},
         {"dialog_merge_cash", "ui://main/弹窗-合成现金", false,
          [](GObject& d) {
              Var(d, "rewardText", "cashStr", "$0.35");

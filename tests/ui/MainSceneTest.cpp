@@ -18,6 +18,7 @@
 #include "features/offline/OfflineDialog.h"
 #include "features/online/OnlinePresenter.h"
 #include "features/tasks/TaskPresenter.h"
+#include "features/ufo/Ufo.h"
 #include "features/ufo/UfoPresenter.h"
 #include "framework/LanguageMgr.h"
 #include "framework/ResultCode.h"
@@ -270,14 +271,20 @@ TEST_F(MainSceneTest, TheHelpButtonOpensTheRulesAtTheGeneralRules) {
 TEST_F(MainSceneTest, UfoIsNotCreatedWhileAGuideDialogIsOpen) {
     OpenScene(1004);
     ASSERT_TRUE(IsOpen<GuideDialog>());
-    ClearLog();
-    Player::ufo().OnUfoAppear();
-    EXPECT_FALSE(HasLogLine("MainScene CreateUfo: the UFO is not available yet"));
+    auto* layer = Root("HomeTopLayer")->asCom();
+    ASSERT_NE(layer, nullptr);
+    const int before = layer->numChildren();
+    auto& ufo = Player::ufo();
+    ufo.listener.EmitEvent(Presenter::UfoPresenter::EventType::OnCreateUfo);
+    EXPECT_EQ(layer->numChildren(), before);
+    EXPECT_FALSE(ufo.isUfoAlive());
 
     SDialogManager::instance().CloseDialog<GuideDialog>();
     RunSeconds(0.5);
-    Player::ufo().listener.EmitEvent(Presenter::UfoPresenter::EventType::OnCreateUfo);
-    EXPECT_TRUE(HasLogLine("MainScene CreateUfo: the UFO is not available yet"));
+    ufo.listener.EmitEvent(Presenter::UfoPresenter::EventType::OnCreateUfo);
+    ASSERT_EQ(layer->numChildren(), before + 1);
+    EXPECT_NE(dynamic_cast<GameUi::Ufo*>(layer->GetChildAt(before)), nullptr);
+    EXPECT_TRUE(ufo.isUfoAlive());
 }
 
 TEST_F(MainSceneTest, TestModeButtonSwitchesTheLanguage) {

@@ -23,6 +23,7 @@ import scenes  # noqa: E402
 import setting_art  # noqa: E402
 import evaluate_art  # noqa: E402
 import ui  # noqa: E402
+import ufo_art  # noqa: E402
 
 OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                     "assets", "art"))
@@ -49,7 +50,7 @@ def main():
         count += 2
     for group in (ui.all_items(), scenes.all_items(), effects.all_items(),
                   gameins_art.all_items(), setting_art.all_items(),
-                  evaluate_art.all_items()):
+                  evaluate_art.all_items(), ufo_art.all_items()):
         for name, _w, _h, text in group:
             write(out, name, text)
             count += 1

@@ -34,6 +34,7 @@ from pkg_shop import shop_package  # noqa: E402
 from pkg_test import test_items  # noqa: E402
 from pkg_gameins import gameins_package  # noqa: E402
 from pkg_evaluate import evaluate_package  # noqa: E402
+from pkg_ufo import ufo_items  # noqa: E402
 
 
 if __name__ == "__main__":
@@ -46,7 +47,7 @@ if __name__ == "__main__":
     write("loading", loading_package())
     write("cat", cat_package())
     write("effect", effect_package())
-    write("main", main_package())
+    write("main", main_package() + ufo_items())
     write("achievement", achievement_package())
     write("shop", shop_package())
     write("gameIns", gameins_package())

@@ -245,8 +245,10 @@ def main_package():
         text("title", "main_recycle", 20, 136, 120, 32, size=22, color=WHITE, single=True),
     ], transitions=[pulse("bin", low=0.94, seconds=0.9)]))
     items.append(component("Ufo", 200, 160, [
+        img("glow", "ui://main/ufo_glow", 100, 80, 200, 160, pivot=[0.5, 0.5], anchor=True),
         img("icon", "ui://main/ufo", 0, 0, 200, 160)], extension="button",
-        button={"mode": "common", "downScale": 0.95}, transitions=[{
+        button={"mode": "common", "downScale": 0.95}, transitions=[
+            pulse("glow", "glow", 0.85, 1.2), {
             "name": "hover", "autoPlay": True, "autoPlayTimes": -1, "items": [
                 {"time": 0, "target": "icon", "type": "xy", "duration": 0.8, "start": [0, 0],
                  "end": [0, -10], "ease": "sineInOut"},
