@@ -21,6 +21,7 @@ import effects  # noqa: E402
 import gameins_art  # noqa: E402
 import scenes  # noqa: E402
 import setting_art  # noqa: E402
+import task_art  # noqa: E402
 import ui  # noqa: E402
 
 OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
@@ -47,7 +48,7 @@ def main():
         write(out, "shop_cat_%02d" % c.lv, cats.shop_svg(c))
         count += 2
     for group in (ui.all_items(), scenes.all_items(), effects.all_items(),
-                  gameins_art.all_items(), setting_art.all_items()):
+                  gameins_art.all_items(), setting_art.all_items(), task_art.all_items()):
         for name, _w, _h, text in group:
             write(out, name, text)
             count += 1
