@@ -14,6 +14,7 @@
 #include "features/achievements/AchievementPresenter.h"
 #include "features/offline/OfflineDialog.h"
 #include "features/online/OnlinePresenter.h"
+#include "features/tasks/TaskDialog.h"
 #include "features/tasks/TaskPresenter.h"
 #include "features/ufo/UfoPresenter.h"
 #include "framework/LanguageMgr.h"
@@ -357,7 +358,7 @@ void MainSceneUi::InitTouchListener() {
     });
     SUIExtend::AddButtonClick(_taskBtn, [this] {
         ReportClick(kClickTask);
-        NotYetAvailable("TaskDialog");
+        SDialogManager::instance().OpenDialog<Dialogs::TaskDialog>();
     });
     SUIExtend::AddButtonClick(_achieveBtn, [this] {
         ReportClick(kClickAchievement);
