@@ -37,22 +37,22 @@ def task_package():
         img("bg", "ui://task/bar_bg", 0, 0, 260, 34),
         img("bar", "ui://task/bar_fill", 0, 0, 260, 34),
     ], extension="progress", progress={"max": 100, "value": 0}))
-    # The icon on the left, the title over the progress bar in the middle, the claim button
+    # Six rows fit the list without scrolling. The icon on the left, the title over the progress bar in the middle, the claim button
     # on the right; the title has two lines for the longer languages.
-    items.append(component("TaskContainer", 580, 140, [
-        graph("iconBack", 14, 26, 88, 88, "#f3dcb4", shape="ellipse"),
-        loader("icon", "ui://task/task_login", 22, 34, 72, 72),
-        text("title", "", 114, 8, 276, 72, size=22, align="left", auto="none", lineSpacing=0,
+    items.append(component("TaskContainer", 580, 134, [
+        graph("iconBack", 14, 23, 88, 88, "#f3dcb4", shape="ellipse"),
+        loader("icon", "ui://task/task_login", 22, 31, 72, 72),
+        text("title", "", 114, 6, 276, 72, size=22, align="left", auto="none", lineSpacing=0,
              templateVars=True),
-        com("progressBar", "ui://task/ProgressBar", 114, 90),
-        text("progressText", "", 114, 90, 260, 34, size=20, color=WHITE, outline=2,
+        com("progressBar", "ui://task/ProgressBar", 114, 86),
+        text("progressText", "", 114, 86, 260, 34, size=20, color=WHITE, outline=2,
              single=True),
-        com("claimBtn", "ui://task/ClaimBtn", 398, 25),
+        com("claimBtn", "ui://task/ClaimBtn", 398, 22),
     ], opaque=False))
-    items.append(component("TaskNode", 580, 140, [
-        graph("bg", 0, 0, 580, 140, "#fff6e6", radius=24, gears=[show("state", "undo",
+    items.append(component("TaskNode", 580, 134, [
+        graph("bg", 0, 0, 580, 134, "#fff6e6", radius=24, gears=[show("state", "undo",
                                                                        "complete")]),
-        graph("bgDone", 0, 0, 580, 140, "#f1eadc", radius=24, gears=[show("state", "done")]),
+        graph("bgDone", 0, 0, 580, 134, "#f1eadc", radius=24, gears=[show("state", "done")]),
         com("container", "ui://task/TaskContainer", 0, 0),
     ], controllers=[ctrl("state", STATES)]))
     items.append(component("弹窗-每日任务", 640, 1040, [
