@@ -15,6 +15,7 @@
 #include "features/offline/OfflineDialog.h"
 #include "features/online/OnlinePresenter.h"
 #include "features/rating/EvaluateDialog.h"
+#include "features/tasks/TaskDialog.h"
 #include "features/tasks/TaskPresenter.h"
 #include "features/ufo/Ufo.h"
 #include "features/ufo/UfoPresenter.h"
@@ -359,7 +360,7 @@ void MainSceneUi::InitTouchListener() {
     });
     SUIExtend::AddButtonClick(_taskBtn, [this] {
         ReportClick(kClickTask);
-        NotYetAvailable("TaskDialog");
+        SDialogManager::instance().OpenDialog<Dialogs::TaskDialog>();
     });
     SUIExtend::AddButtonClick(_achieveBtn, [this] {
         ReportClick(kClickAchievement);

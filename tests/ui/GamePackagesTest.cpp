@@ -43,9 +43,9 @@ using Pages = UsageCheck::Pages;
 
 const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
 // common first: the others use its buttons.
-const std::vector<std::string> kPackages = {"common",  "loading", "cat",         "effect",
-                                            "main",    "shop",    "achievement", "gameIns",
-                                            "setting", "evaluate"};
+const std::vector<std::string> kPackages = {"common",  "loading",  "cat",         "effect",
+                                            "main",    "shop",     "achievement", "gameIns",
+                                            "setting", "evaluate", "task"};
 
 void AddGamePackages() {
     UIPackage::SetResourceRoot(kResources);
@@ -217,6 +217,13 @@ const std::vector<Expectation>& ScreenUses() {
          {{"videoBtn", "isFree", {"free"}}}},
         // achievements
         {"ui://achievement/弹窗-成就", {"list", "node.closeBtn"}, {}},
+        // daily tasks
+        {"ui://task/弹窗-每日任务", {"list", "node.closeBtn"}, {}},
+        {"ui://task/TaskNode",
+         {"container", "container.icon", "container.title", "container.progressBar",
+          "container.progressText", "container.claimBtn", "container.claimBtn.doneTitle"},
+         {{"", "state", {"undo", "complete", "done"}},
+          {"container.claimBtn", "state", {"undo", "complete", "done"}}}},
         // shop
         {"ui://shop/弹窗-商店", {"node.list", "top.closeBtn"}, {}},
         {"ui://shop/ShopLabel", {"item1", "item2", "item3"}, {}},
@@ -288,6 +295,7 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://common/测试按钮", ObjectType::Button},
         {"ui://cat/飘字-获得金币", ObjectType::Label},
         {"ui://achievement/AchieveNode", ObjectType::Component},
+        {"ui://task/TaskNode", ObjectType::Component},
         {"ui://shop/ShopNode", ObjectType::Component},
         {"ui://setting/btn_语言选项", ObjectType::Button},
         // Sprites and effects made by code.
@@ -326,6 +334,11 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://main/弹窗-解锁猫", "icon", ObjectType::Loader},
         {"ui://main/弹窗-免费升级", "label1", ObjectType::Label},
         {"ui://achievement/弹窗-成就", "list", ObjectType::List},
+        {"ui://task/弹窗-每日任务", "list", ObjectType::List},
+        {"ui://task/TaskNode", "container", ObjectType::Component},
+        {"ui://task/TaskNode", "container.claimBtn", ObjectType::Button},
+        {"ui://task/TaskNode", "container.progressBar", ObjectType::ProgressBar},
+        {"ui://task/TaskNode", "container.title", ObjectType::Text},
         {"ui://common/测试界面弹窗", "list", ObjectType::List},
         {"ui://common/测试输入界面弹窗", "input", ObjectType::InputText},
         {"ui://shop/弹窗-商店", "node.list", ObjectType::List},
@@ -602,7 +615,7 @@ const std::vector<Screen>& Screens() {
         {"ui://main/弹窗-离线", false},        {"ui://main/弹窗-UFO", false},
         {"ui://achievement/弹窗-成就", false}, {"ui://main/指引页面", true},
         {"ui://shop/弹窗-商店", false},        {"ui://gameIns/GamInstructionsDialog", true},
-        {"ui://setting/设置界面", false},
+        {"ui://task/弹窗-每日任务", false},    {"ui://setting/设置界面", false},
         {"ui://evaluate/评分引导界面", false},
     };
     return screens;

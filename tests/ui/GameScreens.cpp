@@ -165,6 +165,35 @@ void Achievements(GObject& d) {
     }
 }
 
+// The daily tasks with every state: claimable, counting, claimed (showing the paid gold).
+void Tasks(GObject& d) {
+    GList& list = *At(d, "list").asList();
+    const char* icons[] = {"task_login",   "task_buy", "task_merge",
+                           "task_collect", "task_box", "task_video"};
+    const char* titles[] = {"Log in today",
+                            "Buy {target} cats",
+                            "Merge cats {target} times",
+                            "Obtain {target} new cats",
+                            "Open {target} gift boxes",
+                            "Watch {target} videos"};
+    const char* states[] = {"done", "complete", "undo", "undo", "complete", "undo"};
+    const int targets[] = {1, 20, 30, 30, 5, 5};
+    for (int i = 0; i < 6; ++i) {
+        GObject& node = *list.AddItemFromPool();
+        Page(node, "", "state", states[i]);
+        Icon(node, "container.icon", std::string("ui://task/") + icons[i]);
+        Text(node, "container.title", titles[i]);
+        Var(node, "container.title", "target", std::to_string(targets[i]));
+        Page(node, "container.claimBtn", "state", states[i]);
+        Text(node, "container.claimBtn.title", "148.5K");
+        Text(node, "container.claimBtn.doneTitle", "1.28aa");
+        const int done = std::string(states[i]) == "undo" ? targets[i] / 3 : targets[i];
+        At(node, "container.progressBar").asProgress()->SetValue(100.0f * done / targets[i]);
+        Text(node, "container.progressText",
+             std::to_string(done) + "/" + std::to_string(targets[i]));
+    }
+}
+
 // The rules page as the game fills it; with the prize event open, scrolled to a section.
 void Instructions(GObject& page, bool prizeEvent, Dialogs::RuleIndex at) {
     using Dialogs::GameInstructionsDialog;
@@ -416,6 +445,7 @@ std::vector<Shot> Shots() {
         {"dialog_auto_merge", "ui://main/弹窗-自动合成", false, nullptr},
         {"dialog_x2", "ui://main/弹窗-X2", false, nullptr},
         {"dialog_achievements", "ui://achievement/弹窗-成就", false, Achievements},
+        {"dialog_tasks", "ui://task/弹窗-每日任务", false, Tasks},
         {"dialog_shop", "ui://shop/弹窗-商店", false, Shop},
         {"dialog_shop_end", "ui://shop/弹窗-商店", false, ShopEnd},
         {"main_test_mode", "ui://main/MainScene", true, LanguageStrip},

@@ -17,6 +17,8 @@
 #include "features/achievements/AchievementPresenter.h"
 #include "features/offline/OfflineDialog.h"
 #include "features/online/OnlinePresenter.h"
+#include "features/tasks/TaskDialog.h"
+#include "features/tasks/TaskNode.h"
 #include "features/tasks/TaskPresenter.h"
 #include "features/ufo/Ufo.h"
 #include "features/ufo/UfoPresenter.h"
@@ -228,7 +230,6 @@ TEST_F(MainSceneTest, ButtonsOfLaterDialogsReportTheirTapAndOpenNothing) {
     const std::vector<Case> cases = {
         {"cash label", [&] { return Top("cashLabel"); }, 1, ""},
         {"online button", [&] { return Top("onlineBtn"); }, 3, onlineTip},
-        {"task button", [&] { return Root("taskBtn"); }, 9, ""},
         {"closed shop", [&] { return Root("shopBtn"); }, 11, shopTip},
     };
     for (const auto& c : cases) {
@@ -255,6 +256,35 @@ TEST_F(MainSceneTest, TheAchievementButtonOpensTheAchievementList) {
     RunSeconds(0.5);
     EXPECT_TRUE(IsOpen<Dialogs::AchievementDialog>());
     EXPECT_EQ(Clicks(), std::vector<int>{10});
+}
+
+// The task button opens the task list; claiming the last claimable task there puts the
+// button's red dot out, and the next day's login task lights it again with the list open.
+TEST_F(MainSceneTest, TheTaskButtonOpensTheTaskListWhoseClaimsAndNewDayMoveTheRedDot) {
+    OpenScene();
+    auto* taskBtn = Root("taskBtn");
+    auto& task = Player::task();
+    ASSERT_EQ(task.GetCompleteCount(), 1) << "the day's login waits to be claimed";
+    EXPECT_EQ(Page(taskBtn, "showRedot"), "yes");
+    Tap(*taskBtn);
+    RunSeconds(0.5);
+    auto dialog = Master::SDialogManager::instance().GetDialog<Dialogs::TaskDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Clicks(), std::vector<int>{9});
+
+    auto* login = dynamic_cast<Dialogs::TaskNode*>(dialog->list()->GetChildAt(0));
+    ASSERT_NE(login, nullptr);
+    ASSERT_EQ(login->taskId(), Presenter::TaskPresenter::TASK_ID_LOGIN);
+    const BigInt before = Player::reward().gold();
+    Tap(*login->claimBtn());
+    RunFrame(0.016);
+    EXPECT_EQ(Player::reward().gold(), before + login->rewardGold());
+    EXPECT_GT(scene().rewardRefreshAnimation()->flyGoldCount(), 0);
+    EXPECT_EQ(Page(taskBtn, "showRedot"), "no");
+
+    task.OnNewDay();
+    EXPECT_EQ(Page(taskBtn, "showRedot"), "yes");
+    EXPECT_TRUE(login->claimBtn()->touchable());
 }
 
 TEST_F(MainSceneTest, TheHelpButtonOpensTheRulesAtTheGeneralRules) {

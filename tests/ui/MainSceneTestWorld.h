@@ -36,6 +36,7 @@ class MainSceneTestWorld : public BoardWorld<DialogTestWorld> {
         // The board's animations end before the next step.
         dragSettle_ = 0.6;
         Toolkit::UIPackage::AddPackage("achievement");
+        Toolkit::UIPackage::AddPackage("task");
         Master::RandomUtil::SetSource(std::make_unique<LowestRandom>());
     }
 
