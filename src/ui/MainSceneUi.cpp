@@ -14,6 +14,7 @@
 #include "features/achievements/AchievementPresenter.h"
 #include "features/offline/OfflineDialog.h"
 #include "features/online/OnlinePresenter.h"
+#include "features/online/OnlineRewardDialog.h"
 #include "features/tasks/TaskPresenter.h"
 #include "features/ufo/UfoPresenter.h"
 #include "framework/LanguageMgr.h"
@@ -351,7 +352,7 @@ void MainSceneUi::InitTouchListener() {
     SUIExtend::AddButtonClick(_onlineBtn, [this] {
         ReportClick(kClickOnline);
         if (Player::Online().canOpenReward())
-            NotYetAvailable("OnlineRewardDialog");
+            SDialogManager::instance().OpenDialog<Dialogs::OnlineRewardDialog>();
         else
             BigTips::ShowTips(ResultCode::OnlineRewardCdTip);
     });
