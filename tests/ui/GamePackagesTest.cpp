@@ -211,6 +211,9 @@ const std::vector<Expectation>& ScreenUses() {
         {"ui://main/弹窗-离线",
          {"rewardText", "claimBtn", "videoBtn"},
          {{"", "type", {"x1", "x2"}}}},
+        {"ui://main/弹窗-在线奖励",
+         {"rewardText", "Cashbalance.totalCashText", "okBtn", "node.closeBtn"},
+         {}},
         // achievements
         {"ui://achievement/弹窗-成就", {"list", "node.closeBtn"}, {}},
         // shop
@@ -590,6 +593,8 @@ const std::vector<Screen>& Screens() {
         {"ui://main/弹窗-自动合成", false},
         {"ui://main/弹窗-X2", false},
         {"ui://main/弹窗-离线", false},
+        // side features
+        {"ui://main/弹窗-在线奖励", false},
         {"ui://achievement/弹窗-成就", false},
         {"ui://main/指引页面", true},
         {"ui://shop/弹窗-商店", false},

@@ -9,7 +9,7 @@ TEXTS = {
                     "Danke fürs Spielen! Hier ist deine Belohnung für die Spielzeit.",
                     "¡Gracias por jugar! Aquí tienes tu premio por el tiempo en línea.",
                     "Obrigado por jogar! Aqui está seu prêmio pelo tempo online.",
-                    "遊んでくれてありがとう！プレイ時間の報酬です。",
+                    "プレイありがとう！遊んだ時間の報酬です。",
                     "Terima kasih kerana bermain! Ini ganjaran masa dalam talian anda.",
                     "Terima kasih sudah bermain! Ini hadiah waktu online-mu."],
     # {cashStr} is the round's cash with its unit.

@@ -9,12 +9,12 @@ def online_items():
         component("弹窗-在线奖励", 600, 680, [
             # The closing button of the frame is "node.closeBtn".
             com("node", "ui://main/DialogNode", 0, 40, 600, 640, title="online_title"),
-            text("desc", "online_desc", 60, 92, 480, 76, size=24, auto="none"),
-            glow(300, 262, 280),
-            img("chest", "ui://main/online_chest", 210, 172, 180, 180),
-            text("rewardText", "online_reward", 60, 352, 480, 70, size=48, color="#2e8b2e",
-                 outline=3, outline_color=WHITE, single=True),
-            com("Cashbalance", "ui://main/CashBalance", 110, 432),
-            com("okBtn", "ui://common/BtnGreen", 180, 530, title="common_claim"),
+            text("desc", "online_desc", 60, 110, 480, 76, size=24, auto="none"),
+            glow(300, 276, 280),
+            img("chest", "ui://main/online_chest", 210, 186, 180, 180),
+            text("rewardText", "online_reward", 60, 366, 480, 70, size=48, color="#2e8b2e",
+                 outline=3, outline_color=WHITE, single=True, templateVars=True),
+            com("Cashbalance", "ui://main/CashBalance", 110, 446),
+            com("okBtn", "ui://common/BtnGreen", 180, 544, title="common_claim"),
         ], transitions=[spin("glow")]),
     ]
