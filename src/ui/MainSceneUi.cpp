@@ -14,6 +14,7 @@
 #include "features/achievements/AchievementPresenter.h"
 #include "features/offline/OfflineDialog.h"
 #include "features/online/OnlinePresenter.h"
+#include "features/online/OnlineRewardDialog.h"
 #include "features/rating/EvaluateDialog.h"
 #include "features/tasks/TaskDialog.h"
 #include "features/tasks/TaskPresenter.h"
@@ -354,7 +355,7 @@ void MainSceneUi::InitTouchListener() {
     SUIExtend::AddButtonClick(_onlineBtn, [this] {
         ReportClick(kClickOnline);
         if (Player::Online().canOpenReward())
-            NotYetAvailable("OnlineRewardDialog");
+            SDialogManager::instance().OpenDialog<Dialogs::OnlineRewardDialog>();
         else
             BigTips::ShowTips(ResultCode::OnlineRewardCdTip);
     });

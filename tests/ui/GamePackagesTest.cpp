@@ -215,6 +215,9 @@ const std::vector<Expectation>& ScreenUses() {
         {"ui://main/弹窗-UFO",
          {"rewardText", "Cashbalance.totalCashText", "node.closeBtn", "videoBtn"},
          {{"videoBtn", "isFree", {"free"}}}},
+        {"ui://main/弹窗-在线奖励",
+         {"rewardText", "Cashbalance.totalCashText", "okBtn", "node.closeBtn"},
+         {}},
         // achievements
         {"ui://achievement/弹窗-成就", {"list", "node.closeBtn"}, {}},
         // daily tasks
@@ -616,7 +619,7 @@ const std::vector<Screen>& Screens() {
         {"ui://achievement/弹窗-成就", false}, {"ui://main/指引页面", true},
         {"ui://shop/弹窗-商店", false},        {"ui://gameIns/GamInstructionsDialog", true},
         {"ui://task/弹窗-每日任务", false},    {"ui://setting/设置界面", false},
-        {"ui://evaluate/评分引导界面", false},
+        {"ui://evaluate/评分引导界面", false}, {"ui://main/弹窗-在线奖励", false},
     };
     return screens;
 }

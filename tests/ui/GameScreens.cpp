@@ -440,6 +440,11 @@ std::vector<Shot> Shots() {
              Var(d, "rewardText", "cashStr", "$0.35");
              Text(d, "Cashbalance.totalCashText", "$12.40");
          }},
+        {"dialog_online", "ui://main/弹窗-在线奖励", false,
+         [](GObject& d) {
+             Var(d, "rewardText", "cashStr", "$0.30");
+             Text(d, "Cashbalance.totalCashText", "$123.45");
+         }},
         {"dialog_buy_nest", "ui://main/弹窗-买猫窝", false, nullptr},
         {"dialog_obtain_nest", "ui://main/弹窗-获得猫窝", false, nullptr},
         {"dialog_auto_merge", "ui://main/弹窗-自动合成", false, nullptr},

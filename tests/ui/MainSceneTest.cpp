@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,10 +14,12 @@
 #include "economy/RewardPresenter.h"
 #include "economy/UnlockRedeemPresenter.h"
 #include "economy/records/NumConfig.h"
+#include "economy/records/OnlineConfig.h"
 #include "features/achievements/AchievementDialog.h"
 #include "features/achievements/AchievementPresenter.h"
 #include "features/offline/OfflineDialog.h"
 #include "features/online/OnlinePresenter.h"
+#include "features/online/OnlineRewardDialog.h"
 #include "features/tasks/TaskDialog.h"
 #include "features/tasks/TaskNode.h"
 #include "features/tasks/TaskPresenter.h"
@@ -28,6 +31,7 @@
 #include "platform/toolkit/GButton.h"
 #include "platform/toolkit/GList.h"
 #include "platform/toolkit/ScrollPane.h"
+#include "shell/GameConst.h"
 #include "shell/JsonMeta.h"
 #include "ui/MainSceneTestWorld.h"
 #include "ui/RewardRefreshAnimation.h"
@@ -53,6 +57,13 @@ class MainSceneTest : public MainSceneTestWorld {
         data.openMoney = money;
         data.openOnline = online;
         Player::UpdateGameSDKData(data);
+    }
+    // Taps the open online reward dialog's claim and lets it close.
+    void ClaimOnline() {
+        auto* dialog = SDialogManager::instance().GetDialog<Dialogs::OnlineRewardDialog>();
+        ASSERT_NE(dialog, nullptr);
+        Tap(*dialog->contentPane()->GetChild("okBtn"));
+        RunSeconds(0.5);
     }
     static void EmitOffline(const Master::EventArgs& args) {
         Player::gameListener().EmitEvent(GameEventType::ShowOfflineDialog, args);
@@ -570,12 +581,67 @@ TEST_F(MainSceneTest, OnlineButtonCountsDownThenOpens) {
     EXPECT_NE(open, early);
     EXPECT_EQ(texts(), (std::vector<std::string>{open, open}));
 
-    // Open for the reward: no tip, nothing opens yet.
+    // Open for the reward: no tip, the reward dialog opens; its claim starts the next round.
     const std::string tipBefore = LastTip();
     Tap(*button);
-    RunFrame(0.016);
+    RunSeconds(0.5);
     EXPECT_EQ(Clicks(), std::vector<int>{3});
     EXPECT_EQ(LastTip(), tipBefore);
+    ASSERT_EQ(OpenDialogs(), std::vector<std::string>{"OnlineRewardDialog"});
+    ClaimOnline();
+    EXPECT_TRUE(OpenDialogs().empty());
+    RunFrame(1.0);
+    EXPECT_EQ(Page(button, "state"), "countdown");
+    const std::string next = Player::Online().countdownStr();
+    EXPECT_NE(next, "00:00");
+    EXPECT_EQ(texts(), (std::vector<std::string>{next, next}));
+}
+
+TEST_F(MainSceneTest, OnlineButtonGoesAfterTheDaysLastRound) {
+    ShowSwitches(true, true);
+    OpenScene();
+    auto* button = Top("onlineBtn");
+    ASSERT_NE(button, nullptr);
+    Player::Online().FinishLastRound_Test();
+    Player::Online().FinishCurRound_Test();
+    RunFrame(1.0);
+    ASSERT_EQ(Page(button, "state"), "open");
+    Tap(*button);
+    RunSeconds(0.5);
+    ClaimOnline();
+    EXPECT_FALSE(button->visible());
+    // The tests' jump past every round keeps it hidden too, until the next day.
+    RunFrame(1.0);
+    EXPECT_FALSE(button->visible());
+    Player::Online().OnNewDay();
+    EXPECT_TRUE(button->visible());
+    EXPECT_EQ(Page(button, "state"), "countdown");
+}
+
+TEST_F(MainSceneTest, OnlineButtonHidesAtTheCashCeilingAndReturnsBelowIt) {
+    ShowSwitches(true, true);
+    OpenScene();
+    auto* button = Top("onlineBtn");
+    ASSERT_NE(button, nullptr);
+    Player::Online().FinishCurRound_Test();
+    RunFrame(1.0);
+    ASSERT_EQ(Page(button, "state"), "open");
+    auto& reward = Player::reward();
+    const auto& control = JsonMeta::onlineConfig().control;
+    const auto ceiling =
+        static_cast<int64_t>(std::ceil(static_cast<double>(control.closeBy) *
+                                       Player::game().cashOutVersion() * GameConst::CashSaveRatio));
+    reward.AddCash(ceiling - reward.cash(), false, false);
+    EXPECT_FALSE(button->visible());
+    Tap(*button);
+    RunSeconds(0.5);
+    EXPECT_TRUE(OpenDialogs().empty());
+
+    // Spending below the ceiling brings it back with the waiting round kept.
+    ASSERT_TRUE(reward.CostCashCoin(1));
+    EXPECT_TRUE(button->visible());
+    RunFrame(1.0);
+    EXPECT_EQ(Page(button, "state"), "open");
 }
 
 }  // namespace

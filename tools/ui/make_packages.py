@@ -12,8 +12,9 @@ texts that the screens fill in at run time (amounts, levels, countdowns) are lef
 
 The layouts live next to this file: uikit.py holds the element helpers and `write`, and each
 pkg_*.py builds one or two packages (pkg_common: common and loading; pkg_board: cat and
-effect; pkg_main and pkg_dialogs: main; pkg_shop; pkg_achievement; pkg_gameins: gameIns;
-pkg_setting; pkg_evaluate; pkg_task), or items of one (pkg_test: the test tools' items of common).
+effect; pkg_main, pkg_dialogs, pkg_ufo and pkg_online: main; pkg_shop; pkg_achievement;
+pkg_gameins: gameIns; pkg_setting; pkg_evaluate; pkg_task), or items of one (pkg_test: the test
+tools' items of common).
 """
 import argparse
 import os
@@ -29,6 +30,7 @@ from pkg_achievement import achievement_package  # noqa: E402
 from pkg_board import cat_package, effect_package  # noqa: E402
 from pkg_common import common_package, loading_package  # noqa: E402
 from pkg_main import main_package  # noqa: E402
+from pkg_online import online_items  # noqa: E402
 from pkg_setting import setting_package  # noqa: E402
 from pkg_shop import shop_package  # noqa: E402
 from pkg_test import test_items  # noqa: E402
@@ -48,7 +50,7 @@ if __name__ == "__main__":
     write("loading", loading_package())
     write("cat", cat_package())
     write("effect", effect_package())
-    write("main", main_package() + ufo_items())
+    write("main", main_package() + ufo_items() + online_items())
     write("achievement", achievement_package())
     write("shop", shop_package())
     write("gameIns", gameins_package())
