@@ -33,6 +33,7 @@ from pkg_setting import setting_package  # noqa: E402
 from pkg_shop import shop_package  # noqa: E402
 from pkg_test import test_items  # noqa: E402
 from pkg_gameins import gameins_package  # noqa: E402
+from pkg_redeem import redeem_package  # noqa: E402
 
 
 if __name__ == "__main__":
@@ -50,3 +51,4 @@ if __name__ == "__main__":
     write("shop", shop_package())
     write("gameIns", gameins_package())
     write("setting", setting_package())
+    write("redeem", redeem_package())
