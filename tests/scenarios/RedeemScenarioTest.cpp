@@ -94,9 +94,8 @@ TEST_F(RedeemScenarioTest, AnAcceptedOrderIsInTheHistoryAfterARelaunch) {
     std::string typing = "wait 0.4\ntap RedeemInputDialog/inputText\n";
     for (const char* c = kAccount; *c; ++c)
         typing += std::string("key ") + *c + "\n";
-    auto first = Launch(std::string(kOpenCashOut) + "" + kConfirm + "dump\n" + typing +
-                        "wait 0.2\ntap RedeemInputDialog/okBtn\nwait 0.6\nscreenshot "
-                        "success\ndump\n");
+    auto first = Launch(std::string(kOpenCashOut) + kConfirm + "dump\n" + typing +
+                        "wait 0.2\ntap RedeemInputDialog/okBtn\nwait 0.6\ndump\n");
     ASSERT_EQ(first.exitCode, 0) << Describe(first);
     ASSERT_EQ(first.dumps.size(), 2u) << Describe(first);
     EXPECT_EQ(first.dumps[0]["dialogs"], json::array({"RedeemDialog", "RedeemInputDialog"}));
