@@ -24,7 +24,7 @@ TEXTS = {
     "redeem_agree": ["I have read and agree to the", "J'ai lu et j'accepte les",
                      "Ich habe gelesen und stimme zu:", "He leído y acepto las",
                      "Li e aceito as", "以下を読んで同意しました:", "Saya telah membaca dan bersetuju:",
-                     "Saya telah membaca dan setuju dengan"],
+                     "Saya sudah baca dan setuju"],
     "redeem_rules": ["Cash-out rules", "règles de retrait", "Auszahlungsregeln",
                      "reglas de retiro", "regras de saque", "換金ルール",
                      "Peraturan pengeluaran", "aturan penarikan"],

@@ -90,13 +90,13 @@ def record_btn():
         graph("edge", 0, 0, 640, 140, EDGE, radius=24),
         graph("bg", 3, 3, 634, 134, CREAM, radius=21),
         com("icon", "ui://redeem/PayIcon", 16, 15, 160, 110),
-        text("rewardVal", "", 196, 12, 250, 48, size=34, color="#2e8b2e", align="left",
+        text("rewardVal", "", 196, 12, 216, 48, size=34, color="#2e8b2e", align="left",
              single=True),
         text("accountMsg", "", 196, 60, 420, 34, size=24, align="left", single=True),
         text("timeText", "", 196, 96, 420, 30, size=20, color="#8a6a50", align="left",
              single=True, bold=False),
-        graph("stateBg", 456, 14, 168, 44, "#f0a13a", radius=22),
-        text("state", "redeem_under_review", 462, 14, 156, 44, size=22, color=WHITE,
+        graph("stateBg", 420, 14, 204, 44, "#f0a13a", radius=22),
+        text("state", "redeem_under_review", 428, 14, 188, 44, size=22, color=WHITE,
              single=True),
     ], sound="ui://common/click", down=0.99)
 
@@ -158,10 +158,10 @@ def redeem_package():
             img("tick", "ui://redeem/ico_check", 4, 4, 40, 40, gears=[show("check", "on")]),
         ], controllers=[ctrl("check", ["off", "on"], "on")], sound="ui://common/click",
             down=0.9),
-        button_item("RulesBtn", 250, 48, [
-            text("title", "redeem_rules", 0, 0, 250, 48, size=22, color="#2a6fc0",
+        button_item("RulesBtn", 230, 48, [
+            text("title", "redeem_rules", 0, 0, 230, 48, size=22, color="#2a6fc0",
                  align="left", single=True),
-            graph("line", 0, 44, 250, 2, "#2a6fc0"),
+            graph("line", 0, 44, 230, 2, "#2a6fc0"),
         ], sound="ui://common/click", down=0.97),
         button_item("RecordBtn", 140, 70, [
             graph("bg", 0, 0, 140, 70, "#ffffff33", radius=35),
@@ -170,8 +170,8 @@ def redeem_package():
         ], sound="ui://common/click"),
         component("InsCom", W, 110, [
             com("checkBtn", "ui://redeem/CheckBox", 40, 4),
-            text("n2", "redeem_agree", 96, 4, 330, 48, size=22, align="left", single=True),
-            com("insBtn", "ui://redeem/RulesBtn", 430, 4),
+            text("n2", "redeem_agree", 96, 4, 346, 48, size=22, align="left", single=True),
+            com("insBtn", "ui://redeem/RulesBtn", 450, 4),
         ], opaque=False),
         content(),
     ]
@@ -210,9 +210,9 @@ def redeem_package():
         text("desc", "redeem_success_desc", 60, 250, 480, 120, size=26, auto="none"),
         com("okBtn", "ui://common/BtnGreen", 170, 400, 260, 110, title="redeem_ok"),
     ]))
-    items.append(component("弹窗_提现说明", 640, 760, [
-        com("node", "ui://main/DialogNode", 0, 40, 640, 720, title="redeem_rules"),
-        text("body", "redeem_rules_body", 60, 150, 520, 520, size=26, align="left", v="top",
+    items.append(component("弹窗_提现说明", 640, 560, [
+        com("node", "ui://main/DialogNode", 0, 40, 640, 520, title="redeem_rules"),
+        text("body", "redeem_rules_body", 60, 150, 520, 340, size=26, align="left", v="top",
              auto="none"),
     ]))
     return items
