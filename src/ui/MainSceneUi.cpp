@@ -54,6 +54,7 @@
 #include "ui/guide/GuideDialog.h"
 #include "ui/guide/SoftGuideMgr.h"
 #include "ui/instructions/GameInstructionsDialog.h"
+#include "ui/redeem/RedeemDialog.h"
 #include "ui/setting/SettingDialog.h"
 #include "ui/shop/ShopDialog.h"
 #include "ui/testtools/DesktopKeyDownTest.h"
@@ -346,7 +347,8 @@ void MainSceneUi::InitTouchListener() {
     using Master::SUIExtend;
     SUIExtend::AddButtonClick(_cashLabel, [this] {
         ReportClick(kClickCash);
-        if (Player::gameSdkData().openMoney) NotYetAvailable("RedeemDialog");
+        if (Player::gameSdkData().openMoney)
+            SDialogManager::instance().OpenDialog<Dialogs::RedeemDialog>();
     });
     SUIExtend::AddButtonClick(_unlockRedeemBtn, [this] {
         ReportClick(kClickUnlockRedeem);

@@ -45,7 +45,7 @@ const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
 // common first: the others use its buttons.
 const std::vector<std::string> kPackages = {"common",  "loading",  "cat",         "effect",
                                             "main",    "shop",     "achievement", "gameIns",
-                                            "setting", "evaluate", "task"};
+                                            "setting", "evaluate", "task",        "redeem"};
 
 void AddGamePackages() {
     UIPackage::SetResourceRoot(kResources);
@@ -264,6 +264,25 @@ const std::vector<Expectation>& ScreenUses() {
           {"starList", "showFinger", {"no"}},
           {"starList.node0", "c1", {"on", "off"}},
           {"starList.node4", "c1", {"on", "off"}}}},
+        // cash-out
+        {"ui://redeem/提现界面", {"content", "backBtn", "recordBtn"}, {}},
+        {"ui://redeem/RedeemContent",
+         {"balanceText", "methodList", "amountList", "okBtn", "insCom.checkBtn", "insCom.insBtn",
+          "insCom.n2"},
+         {{"insCom.checkBtn", "check", {"on", "off"}}}},
+        {"ui://redeem/弹窗_邮箱输入", {"inputText", "okBtn", "title", "emailTips", "closeBtn"}, {}},
+        {"ui://redeem/提现记录界面", {"list", "backBtn"}, {{"", "state", {"all", "none"}}}},
+        {"ui://redeem/弹窗_提交成功", {"closeBtn", "okBtn"}, {}},
+        {"ui://redeem/弹窗_提现说明", {"node.closeBtn"}, {}},
+        {"ui://redeem/Com_提现方式",
+         {"icon"},
+         {{"", "check", {"on", "off"}},
+          {"icon",
+           "method",
+           {"Messenger", "Cash App", "Tez", "PayPal", "PayPay", "Coinbase", "Banco Inter", "Nubank",
+            "LinePay", "Alipay", "Sberbank"}}}},
+        {"ui://redeem/Com_提现档位", {"title"}, {{"", "check", {"on", "off"}}}},
+        {"ui://redeem/Com_提现记录", {"rewardVal", "accountMsg", "timeText", "icon"}, {}},
         {"ui://achievement/AchieveNode",
          {"claimBtn", "adClaimBtn", "adClaimBtn.title", "title", "progressText", "progressBar",
           "lvNode", "medal"},
@@ -301,6 +320,9 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://task/TaskNode", ObjectType::Component},
         {"ui://shop/ShopNode", ObjectType::Component},
         {"ui://setting/btn_语言选项", ObjectType::Button},
+        {"ui://redeem/Com_提现方式", ObjectType::Button},
+        {"ui://redeem/Com_提现档位", ObjectType::Button},
+        {"ui://redeem/Com_提现记录", ObjectType::Button},
         // Sprites and effects made by code.
         {"ui://effect/bomb", ObjectType::MovieClip},
         {"ui://main/ico_gold", ObjectType::Image},
@@ -361,6 +383,11 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://evaluate/评分引导界面", "feedbackBtn", ObjectType::Button},
         {"ui://evaluate/评分引导界面", "node.closeBtn", ObjectType::Button},
         {"ui://setting/设置界面", "languageLabel.languageBtn.list", ObjectType::List},
+        {"ui://redeem/提现界面", "content", ObjectType::Loader},
+        {"ui://redeem/RedeemContent", "methodList", ObjectType::List},
+        {"ui://redeem/RedeemContent", "amountList", ObjectType::List},
+        {"ui://redeem/弹窗_邮箱输入", "inputText", ObjectType::InputText},
+        {"ui://redeem/提现记录界面", "list", ObjectType::List},
     };
     for (const auto& c : children) {
         GObjectPtr object = UIPackage::CreateObjectFromURL(c.url);
@@ -620,6 +647,9 @@ const std::vector<Screen>& Screens() {
         {"ui://shop/弹窗-商店", false},        {"ui://gameIns/GamInstructionsDialog", true},
         {"ui://task/弹窗-每日任务", false},    {"ui://setting/设置界面", false},
         {"ui://evaluate/评分引导界面", false}, {"ui://main/弹窗-在线奖励", false},
+        {"ui://redeem/提现界面", true},        {"ui://redeem/提现记录界面", true},
+        {"ui://redeem/弹窗_邮箱输入", false},  {"ui://redeem/弹窗_提交成功", false},
+        {"ui://redeem/弹窗_提现说明", false},
     };
     return screens;
 }

@@ -22,6 +22,7 @@
 #include "platform/toolkit/UIPackage.h"
 #include "ui/guide/GuideDialog.h"
 #include "ui/instructions/GameInstructionsDialog.h"
+#include "ui/redeem/RedeemDialog.h"
 #include "ui/testtools/TestModeDialog.h"
 
 namespace Mewvale::Testing::Screens {
@@ -302,6 +303,47 @@ void RatedPrompt(GObject& d, int stars) {
     Page(d, "starList", "showFinger", "no");
     Page(d, "", "state", stars == 5 ? "jumpGp" : "feedback");
 }
+
+// The cash-out screen as the dialog fills it: ten apps (the list scrolls) and three amounts,
+// sized by the dialog's own rules; the first of each chosen.
+void RedeemScreen(GObject& d) {
+    GObject& content = *At(d, "content").asLoader()->content();
+    Text(content, "balanceText", "$1,234.560");
+    GList& methods = *At(content, "methodList").asList();
+    const char* apps[] = {"PayPal",      "Messenger", "LinePay",  "Coinbase", "Alipay",
+                          "Banco Inter", "Nubank",    "Sberbank", "Tez",      "Cash App"};
+    const auto m = Dialogs::RedeemDialog::MethodItemLayout(10, Dialogs::RedeemDialog::kMethodLines,
+                                                           methods.width(), methods.height(),
+                                                           methods.columnGap(), methods.lineGap());
+    for (const char* app : apps) {
+        GObject& item = *methods.AddItemFromPool();
+        item.SetSize(m.width, m.height);
+        Page(item, "icon", "method", app);
+        Page(item, "", "check", std::string(app) == "PayPal" ? "on" : "off");
+    }
+    GList& amounts = *At(content, "amountList").asList();
+    const auto a = Dialogs::RedeemDialog::AmountItemLayout(3, amounts.width(), amounts.height(),
+                                                           amounts.columnGap());
+    for (const char* value : {"$300", "$500", "$1000"}) {
+        GObject& item = *amounts.AddItemFromPool();
+        item.SetSize(a.width, a.height);
+        Text(item, "title", value);
+        Page(item, "", "check", std::string(value) == "$300" ? "on" : "off");
+    }
+}
+
+void RedeemRecords(GObject& d) {
+    GList& list = *At(d, "list").asList();
+    const char* apps[] = {"Banco Inter", "PayPal", "Sberbank"};
+    for (const char* app : apps) {
+        GObject& row = *list.AddItemFromPool();
+        Text(row, "rewardVal", "$1,000.000");
+        Text(row, "accountMsg", "c*******@mewvale.example");
+        Text(row, "timeText", "2026-03-10 12:00:06");
+        Page(row, "icon", "method", app);
+    }
+    Page(d, "", "state", "all");
+}
 }  // namespace
 
 void MainScreen(GObject& m) {
@@ -475,6 +517,13 @@ std::vector<Shot> Shots() {
              Instructions(p, true, Dialogs::RuleIndex::REAL_SPIN);
              At(p, "list").asCom()->scrollPane()->ScrollBottom();
          }},
+        {"dialog_redeem", "ui://redeem/提现界面", true, RedeemScreen},
+        {"dialog_redeem_input", "ui://redeem/弹窗_邮箱输入", false,
+         [](GObject& d) { Var(d, "title", "method", "Banco Inter"); }},
+        {"dialog_redeem_success", "ui://redeem/弹窗_提交成功", false, nullptr},
+        {"dialog_redeem_record", "ui://redeem/提现记录界面", true, RedeemRecords},
+        {"dialog_redeem_record_none", "ui://redeem/提现记录界面", true, nullptr},
+        {"dialog_redeem_rules", "ui://redeem/弹窗_提现说明", false, nullptr},
         {"dialog_setting", "ui://setting/设置界面", false,
          [](GObject& d) { SettingScreen(d, false, false); }},
         {"dialog_setting_list", "ui://setting/设置界面", false,

@@ -155,7 +155,7 @@ TEST_F(MainSceneTest, TheMoneySwitchShowsAndHidesTheCashLabel) {
     EXPECT_TRUE(cash->visible());
     Tap(*cash);
     EXPECT_EQ(Clicks(), std::vector<int>{1});
-    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_EQ(OpenDialogs(), std::vector<std::string>{"RedeemDialog"});
 }
 
 TEST_F(MainSceneTest, RedDotsFollowTheTaskAndAchievementPresenters) {
@@ -239,7 +239,6 @@ TEST_F(MainSceneTest, ButtonsOfLaterDialogsReportTheirTapAndOpenNothing) {
         std::string tip;  // empty: none
     };
     const std::vector<Case> cases = {
-        {"cash label", [&] { return Top("cashLabel"); }, 1, ""},
         {"online button", [&] { return Top("onlineBtn"); }, 3, onlineTip},
         {"closed shop", [&] { return Root("shopBtn"); }, 11, shopTip},
     };

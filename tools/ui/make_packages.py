@@ -13,7 +13,7 @@ texts that the screens fill in at run time (amounts, levels, countdowns) are lef
 The layouts live next to this file: uikit.py holds the element helpers and `write`, and each
 pkg_*.py builds one or two packages (pkg_common: common and loading; pkg_board: cat and
 effect; pkg_main, pkg_dialogs, pkg_ufo and pkg_online: main; pkg_shop; pkg_achievement;
-pkg_gameins: gameIns; pkg_setting; pkg_evaluate; pkg_task), or items of one (pkg_test: the test
+pkg_gameins: gameIns; pkg_setting; pkg_evaluate; pkg_task; pkg_redeem), or items of one (pkg_test: the test
 tools' items of common).
 """
 import argparse
@@ -38,6 +38,7 @@ from pkg_gameins import gameins_package  # noqa: E402
 from pkg_evaluate import evaluate_package  # noqa: E402
 from pkg_ufo import ufo_items  # noqa: E402
 from pkg_task import task_package  # noqa: E402
+from pkg_redeem import redeem_package  # noqa: E402
 
 
 if __name__ == "__main__":
@@ -57,3 +58,4 @@ if __name__ == "__main__":
     write("setting", setting_package())
     write("evaluate", evaluate_package())
     write("task", task_package())
+    write("redeem", redeem_package())
