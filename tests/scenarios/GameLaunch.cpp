@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -67,7 +68,17 @@ GameLaunch::Result GameLaunch::Run(const Options& options) {
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    std::vector<std::string> env = ChildEnvironment(options.environment);
+    auto changes = options.environment;
+    // A window loads the GL driver's libraries, and the leak checker of this compiler's
+    // sanitizer runtime can crash reading their dynamic thread-local storage at exit (a fault
+    // of the runtime, not of the game). Windowed runs check everything but leaks; headless runs,
+    // which play the same game, keep the leak check.
+    if (!options.headless) {
+        const bool callerSet = std::any_of(changes.begin(), changes.end(),
+                                           [](const auto& c) { return c.first == "ASAN_OPTIONS"; });
+        if (!callerSet) changes.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
+    }
+    std::vector<std::string> env = ChildEnvironment(changes);
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());
