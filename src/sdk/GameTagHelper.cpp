@@ -24,7 +24,6 @@
 #include "sdk/imp/AndroidCrashReporter.h"
 #else
 #include "sdk/imp/DesktopCrashReporter.h"
-#include "sdk/imp/NetworkReachability.h"
 #endif
 
 namespace {
@@ -225,11 +224,7 @@ int64_t GameTagHelper::GetCurrentNtpTime() {
 }
 
 bool GameTagHelper::IsNetworkOk() {
-#ifdef __ANDROID__
     return Facade().IsNetworkOk();
-#else
-    return Sdk::imp::NetworkReachability::IsReachable();
-#endif
 }
 
 bool GameTagHelper::isLoadingReady() {

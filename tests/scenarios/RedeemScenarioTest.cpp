@@ -7,7 +7,6 @@
 
 #include "economy/RewardPresenter.h"
 #include "scenarios/ScenarioTest.h"
-#include "sdk/imp/NetworkReachability.h"
 #include "shell/Player.h"
 
 namespace Mewvale::Scenarios {
@@ -65,21 +64,20 @@ class RedeemScenarioTest : public ScenarioTest {
     }
 };
 
-// Each check of the confirm button in turn: not agreed, then (agreed) the network, then too
+// Each check of the confirm button in turn: not agreed, then (agreed) no network, then too
 // little cash; none of them takes cash or opens the account input.
 TEST_F(RedeemScenarioTest, ConfirmRefusesInOrderWithItsTip) {
     SeedCash(kFirstAmount - 1);
-    auto run = Launch(std::string(kOpenCashOut) + kToggleAgreement + kConfirm + kToggleAgreement +
-                      kConfirm + "dump\n");
+    auto run =
+        Launch(std::string(kOpenCashOut) + kToggleAgreement + kConfirm + kToggleAgreement +
+               "remote network off\n" + kConfirm + "remote network on\n" + kConfirm + "dump\n");
     ASSERT_EQ(run.exitCode, 0) << Describe(run);
     ASSERT_EQ(run.dumps.size(), 1u) << Describe(run);
     const auto tips = Tips(run);
-    ASSERT_EQ(tips.size(), 2u) << run.err;
+    ASSERT_EQ(tips.size(), 3u) << run.err;
     EXPECT_TRUE(Mentions(tips[0], "NotAgreeInstruction")) << tips[0];
-    // The desktop reports the machine's reachability; without a way out the network check
-    // is the one that refuses.
-    const bool online = Sdk::imp::NetworkReachability::IsReachable();
-    EXPECT_TRUE(Mentions(tips[1], online ? "NotEnoughCash" : "NetworkError")) << tips[1];
+    EXPECT_TRUE(Mentions(tips[1], "NetworkError")) << tips[1];
+    EXPECT_TRUE(Mentions(tips[2], "NotEnoughCash")) << tips[2];
     EXPECT_EQ(run.dumps[0]["dialogs"], json::array({"RedeemDialog"}));
     EXPECT_EQ(GameRecord(run.dumps[0])["cash"], kFirstAmount - 1);
     EXPECT_TRUE(Orders(run.dumps[0]).empty());
@@ -88,14 +86,13 @@ TEST_F(RedeemScenarioTest, ConfirmRefusesInOrderWithItsTip) {
 // An accepted order takes the cash, is stored with the typed account, and is listed in the
 // history after a relaunch. The account never reaches the log.
 TEST_F(RedeemScenarioTest, AnAcceptedOrderIsInTheHistoryAfterARelaunch) {
-    if (!Sdk::imp::NetworkReachability::IsReachable())
-        GTEST_SKIP() << "the machine reports no network: the game refuses every order";
     SeedCash(kFirstAmount);
     std::string typing = "wait 0.4\ntap RedeemInputDialog/inputText\n";
     for (const char* c = kAccount; *c; ++c)
         typing += std::string("key ") + *c + "\n";
-    auto first = Launch(std::string(kOpenCashOut) + kConfirm + "dump\n" + typing +
-                        "wait 0.2\ntap RedeemInputDialog/okBtn\nwait 0.6\ndump\n");
+    // Whatever the machine's network, the desktop answers that there is one.
+    auto first = Launch("remote network on\n" + std::string(kOpenCashOut) + kConfirm + "dump\n" +
+                        typing + "wait 0.2\ntap RedeemInputDialog/okBtn\nwait 0.6\ndump\n");
     ASSERT_EQ(first.exitCode, 0) << Describe(first);
     ASSERT_EQ(first.dumps.size(), 2u) << Describe(first);
     EXPECT_EQ(first.dumps[0]["dialogs"], json::array({"RedeemDialog", "RedeemInputDialog"}));

@@ -81,6 +81,11 @@ TEST(RemoteValuesTest, ALaterChangeReplacesTheValue) {
     EXPECT_EQ(values.region(), "BR");
     values.Apply(RemoteValues::Check("region", "\"\""));
     EXPECT_EQ(values.region(), "");
+    // The network answer and the region are kept apart.
+    EXPECT_EQ(values.network(), "auto");
+    values.Apply(RemoteValues::Check("network", "off"));
+    EXPECT_EQ(values.network(), "off");
+    EXPECT_EQ(values.region(), "");
 }
 
 TEST(RemoteValuesTest, AMalformedFileIsRefusedNamingTheFileAndTheMember) {
@@ -121,6 +126,8 @@ TEST(RemoteValuesTest, AMalformedFileIsRefusedNamingTheFileAndTheMember) {
          {"fun_shiwu.lucky_gift_state", "from 0 to 1"}},
         {"region as a number", R"({"region": 5})", {"region", "country code", "not 5"}},
         {"region of three letters", R"({"region": "USA"})", {"region", "\"USA\""}},
+        {"network as a bool", R"({"network": true})", {"network", "not true"}},
+        {"network of another word", R"({"network": "down"})", {"network", "\"down\""}},
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf(c.text);
@@ -159,6 +166,9 @@ TEST(RemoteValuesTest, ScriptValuesAreCheckedAsInAFile) {
         {"fun_cash.open", "2", "fun_cash: unknown group"},
         {"fun_rate.rate", "2", "no such member"},
         {"region", "Japan", "two-letter country code"},
+        {"network", "off", nullptr},
+        {"network", "auto", nullptr},
+        {"network", "down", "\"auto\", \"on\" or \"off\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.value);

@@ -66,7 +66,7 @@ std::string GroupList() {
     std::string out;
     for (const char* g : kGroups)
         out += std::string(g) + ", ";
-    return out + RemoteValues::kRegionKey;
+    return out + RemoteValues::kRegionKey + ", " + RemoteValues::kNetworkKey;
 }
 
 std::string MemberList(const std::string& group) {
@@ -131,6 +131,14 @@ std::string CheckRegion(const std::string& code, const std::string& shown) {
     return code;
 }
 
+// What the desktop answers when asked for the network.
+std::string CheckNetwork(const std::string& value) {
+    if (value != "auto" && value != "on" && value != "off")
+        throw RemoteValues::Error(std::string(RemoteValues::kNetworkKey) +
+                                  ": must be \"auto\", \"on\" or \"off\", not \"" + value + "\"");
+    return value;
+}
+
 // Checks a member of a group; `key` is "group.member".
 RemoteValues::Change CheckMember(const std::string& group, const std::string& member,
                                  const Json& value) {
@@ -174,8 +182,17 @@ RemoteValues RemoteValues::FromText(std::string_view text, const std::string& so
                 if (!value.is_string())
                     throw Error(key + ": must be a two-letter country code such as \"US\", not " +
                                 Master::JsonText::Dump(value));
-                values.Apply(Change{
-                    {}, {}, CheckRegion(value.get<std::string>(), Master::JsonText::Dump(value))});
+                values.Apply(
+                    Change{{},
+                           kRegionKey,
+                           CheckRegion(value.get<std::string>(), Master::JsonText::Dump(value))});
+                continue;
+            }
+            if (key == kNetworkKey) {
+                if (!value.is_string())
+                    throw Error(key + ": must be \"auto\", \"on\" or \"off\", not " +
+                                Master::JsonText::Dump(value));
+                values.Apply(Change{{}, kNetworkKey, CheckNetwork(value.get<std::string>())});
                 continue;
             }
             if (!IsGroup(key)) throw Error(key + ": unknown group (groups: " + GroupList() + ")");
@@ -194,11 +211,12 @@ RemoteValues RemoteValues::FromText(std::string_view text, const std::string& so
 RemoteValues::Change RemoteValues::Check(const std::string& key, const std::string& value) {
     if (key == kRegionKey) {
         const std::string code = value == "\"\"" ? std::string() : value;
-        return Change{{}, {}, CheckRegion(code, "\"" + value + "\"")};
+        return Change{{}, kRegionKey, CheckRegion(code, "\"" + value + "\"")};
     }
+    if (key == kNetworkKey) return Change{{}, kNetworkKey, CheckNetwork(value)};
     const size_t dot = key.find('.');
     if (dot == std::string::npos)
-        throw Error(key + ": not a remote key (group.member or " + kRegionKey +
+        throw Error(key + ": not a remote key (group.member, " + kRegionKey + " or " + kNetworkKey +
                     "; groups: " + GroupList() + ")");
     const std::string group = key.substr(0, dot);
     const std::string member = key.substr(dot + 1);
@@ -214,7 +232,7 @@ RemoteValues::Change RemoteValues::Check(const std::string& key, const std::stri
 
 void RemoteValues::Apply(const Change& change) {
     if (change.group.empty()) {
-        _region = change.value;
+        (change.member == kNetworkKey ? _network : _region) = change.value;
         return;
     }
     auto group = std::find_if(_groups.begin(), _groups.end(),

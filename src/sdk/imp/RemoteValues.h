@@ -18,6 +18,8 @@ class RemoteValues {
   public:
     // The key of the region code, beside the "group.member" keys of the A/B values.
     static constexpr const char* kRegionKey = "region";
+    // The key of the network answer: "auto" (what the machine reports), "on" or "off".
+    static constexpr const char* kNetworkKey = "network";
 
     // A file or value that does not fit; the message names the file (when there is one) and
     // the member.
@@ -28,21 +30,22 @@ class RemoteValues {
 
     // One checked value.
     struct Change {
-        std::string group;   // the A/B group; empty for the region
-        std::string member;  // the group's member; empty for the region
-        std::string value;   // compact JSON of an A/B value, or the region code
+        std::string group;   // the A/B group; empty for the region and the network
+        std::string member;  // the group's member; the key for the region and the network
+        std::string value;   // compact JSON of an A/B value, the region code or the network
     };
 
     // Every group answers the fixed record; no region.
     RemoteValues() = default;
 
     // Reads a file: one JSON object whose members are A/B groups (objects of members) and
-    // "region" (a country code). Throws Error naming the file and the member.
+    // "region" (a country code) and "network" ("auto", "on", "off"). Throws Error naming the file
+    // and the member.
     static RemoteValues FromFile(const std::filesystem::path& file);
     // The same for a text; `source` names it in errors.
     static RemoteValues FromText(std::string_view text, const std::string& source);
     // One value as a script gives it: key "group.member" with a JSON number, or "region" with
-    // a country code ("" for none). Throws Error naming the key.
+    // a country code ("" for none), or "network" with auto, on or off. Throws Error naming the key.
     static Change Check(const std::string& key, const std::string& value);
 
     void Apply(const Change& change);
@@ -50,6 +53,8 @@ class RemoteValues {
     // values in place of (or after) its members.
     std::string AbContent(const std::string& group) const;
     const std::string& region() const { return _region; }
+    // "auto", "on" or "off".
+    const std::string& network() const { return _network; }
 
   private:
     struct Group {
@@ -59,6 +64,7 @@ class RemoteValues {
 
     std::vector<Group> _groups;
     std::string _region;
+    std::string _network = "auto";
 };
 
 }  // namespace Sdk::imp

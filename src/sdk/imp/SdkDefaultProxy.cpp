@@ -11,6 +11,7 @@
 #include "platform/engine/UrlOpener.h"
 #include "sdk/SdkMgr.h"
 #include "sdk/imp/DesktopLinks.h"
+#include "sdk/imp/NetworkReachability.h"
 
 namespace Sdk::imp {
 
@@ -171,7 +172,10 @@ std::string SdkDefaultProxy::GetAppName() {
 }
 void SdkDefaultProxy::Jump2EmailForReal() {}
 bool SdkDefaultProxy::IsNetworkOk() {
-    return true;
+    // What the machine reports, unless a tester's remote values say otherwise.
+    if (_remote.network() == "on") return true;
+    if (_remote.network() == "off") return false;
+    return NetworkReachability::IsReachable();
 }
 std::string SdkDefaultProxy::GetCurrentRegion() {
     return _remote.region();
