@@ -44,7 +44,7 @@ void AchievementNode::BindResources() {
 AchievementNode::AchievementNode() = default;
 
 AchievementNode::~AchievementNode() {
-    StopListening();
+    _follow.Stop();
 }
 
 void AchievementNode::OnConstruct() {
@@ -59,19 +59,18 @@ void AchievementNode::OnConstruct() {
     for (Toolkit::GButton* btn : {_claimBtn, _adClaimBtn}) {
         if (btn) btn->OnClick([this](Toolkit::EventContext&) { OnClickClaim(); }, this);
     }
-    // A node that left the list must not follow the achievements any more; one that comes
-    // back follows them again from what they are now.
-    On(
-        Toolkit::EventType::RemovedFromStage, [this](Toolkit::EventContext&) { StopListening(); },
-        this);
-    On(
-        Toolkit::EventType::AddedToStage,
-        [this](Toolkit::EventContext&) {
-            if (_achieveId < 0 || _listening) return;
-            Listen();
-            UpdateUi();
-        },
-        this);
+    _follow.Attach(*this, {[this] { return _achieveId >= 0; },
+                           [this] {
+                               if (!Player::HasInstance()) return false;
+                               Player::achievement().listener.OnAchieveChanged(
+                                   this, [this] { UpdateUi(); });
+                               return true;
+                           },
+                           [this] {
+                               if (Player::HasInstance())
+                                   Player::achievement().listener.Remove(this);
+                           },
+                           [this] { UpdateUi(); }});
 }
 
 void AchievementNode::Init(int32_t achieveId) {
@@ -86,19 +85,7 @@ void AchievementNode::Init(int32_t achieveId) {
     if (_claimBtn) _claimBtn->SetTitle(info->rewardGold.ToString());
     UpdateUi();
     _reward = info->rewardGold;
-    if (onStage()) Listen();
-}
-
-void AchievementNode::Listen() {
-    if (_listening || !Player::HasInstance()) return;
-    _listening = true;
-    Player::achievement().listener.OnAchieveChanged(this, [this] { UpdateUi(); });
-}
-
-void AchievementNode::StopListening() {
-    if (!_listening) return;
-    _listening = false;
-    if (Player::HasInstance()) Player::achievement().listener.Remove(this);
+    if (onStage()) _follow.Listen();
 }
 
 void AchievementNode::SetTitleVars(int32_t targetCount, int32_t targetLv) {
@@ -169,7 +156,7 @@ void AchievementNode::OnClickClaim() {
 }
 
 void AchievementNode::Dispose() {
-    StopListening();
+    _follow.Stop();
     GComponent::Dispose();
 }
 

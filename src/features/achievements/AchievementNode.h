@@ -4,6 +4,7 @@
 
 #include "economy/BigInt.h"
 #include "platform/toolkit/GComponent.h"
+#include "ui/StageListener.h"
 
 namespace Toolkit {
 class GButton;
@@ -36,7 +37,7 @@ class AchievementNode : public Toolkit::GComponent {
     const BigInt& reward() const { return _reward; }
     Toolkit::GButton* claimBtn() const { return _claimBtn; }
     Toolkit::GButton* adClaimBtn() const { return _adClaimBtn; }
-    bool isListening() const { return _listening; }
+    bool isListening() const { return _follow.listening(); }
 
     void Dispose() override;
 
@@ -44,14 +45,12 @@ class AchievementNode : public Toolkit::GComponent {
     void OnConstruct() override;
 
   private:
-    void Listen();
-    void StopListening();
     void OnClickClaim();
     void SetTitleVars(int32_t targetCount, int32_t targetLv);
 
     int32_t _achieveId = -1;
     BigInt _reward;
-    bool _listening = false;
+    GameUi::StageListener _follow;
     Toolkit::GButton* _claimBtn = nullptr;
     Toolkit::GButton* _adClaimBtn = nullptr;
     Toolkit::GTextField* _title = nullptr;

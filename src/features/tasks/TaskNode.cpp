@@ -31,7 +31,7 @@ void TaskNode::BindResources() {
 TaskNode::TaskNode() = default;
 
 TaskNode::~TaskNode() {
-    StopListening();
+    _follow.Stop();
 }
 
 void TaskNode::OnConstruct() {
@@ -48,19 +48,16 @@ void TaskNode::OnConstruct() {
     if (auto* bar = container->GetChild("progressBar")) _progressBar = bar->asProgress();
 
     if (_claimBtn) _claimBtn->OnClick([this](Toolkit::EventContext&) { OnClickClaim(); }, this);
-    // A row that left the list must not follow the tasks any more; one that comes back
-    // follows them again from what they are now.
-    On(
-        Toolkit::EventType::RemovedFromStage, [this](Toolkit::EventContext&) { StopListening(); },
-        this);
-    On(
-        Toolkit::EventType::AddedToStage,
-        [this](Toolkit::EventContext&) {
-            if (_taskId < 0 || _listening) return;
-            Listen();
-            UpdateUi();
-        },
-        this);
+    _follow.Attach(*this, {[this] { return _taskId >= 0; },
+                           [this] {
+                               if (!Player::HasInstance()) return false;
+                               Player::task().listener.OnTaskChanged(this, [this] { UpdateUi(); });
+                               return true;
+                           },
+                           [this] {
+                               if (Player::HasInstance()) Player::task().listener.Remove(this);
+                           },
+                           [this] { UpdateUi(); }});
 }
 
 void TaskNode::Init(const Presenter::TaskInfoBean& bean) {
@@ -75,7 +72,7 @@ void TaskNode::Init(const Presenter::TaskInfoBean& bean) {
     _rewardGold = bean.rewardGold;
     ShowRewardGold();
     UpdateUi();
-    if (onStage()) Listen();
+    if (onStage()) _follow.Listen();
 }
 
 void TaskNode::ShowRewardGold() {
@@ -83,18 +80,6 @@ void TaskNode::ShowRewardGold() {
     const std::string amount = BigIntUtil::ToUnitStr(_rewardGold);
     _claimBtn->SetTitle(amount);
     if (auto* done = TextChild(_claimBtn, "doneTitle")) done->SetText(amount);
-}
-
-void TaskNode::Listen() {
-    if (_listening || !Player::HasInstance()) return;
-    _listening = true;
-    Player::task().listener.OnTaskChanged(this, [this] { UpdateUi(); });
-}
-
-void TaskNode::StopListening() {
-    if (!_listening) return;
-    _listening = false;
-    if (Player::HasInstance()) Player::task().listener.Remove(this);
 }
 
 void TaskNode::UpdateUi() {
@@ -132,7 +117,7 @@ void TaskNode::OnClickClaim() {
 }
 
 void TaskNode::Dispose() {
-    StopListening();
+    _follow.Stop();
     GComponent::Dispose();
 }
 

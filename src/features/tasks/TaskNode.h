@@ -5,6 +5,7 @@
 
 #include "economy/BigInt.h"
 #include "platform/toolkit/GComponent.h"
+#include "ui/StageListener.h"
 
 namespace Presenter {
 struct TaskInfoBean;
@@ -38,7 +39,7 @@ class TaskNode : public Toolkit::GComponent {
     // The gold the row shows: what a claim pays, or what the claim paid.
     const BigInt& rewardGold() const { return _rewardGold; }
     Toolkit::GButton* claimBtn() const { return _claimBtn; }
-    bool isListening() const { return _listening; }
+    bool isListening() const { return _follow.listening(); }
 
     void Dispose() override;
 
@@ -46,15 +47,13 @@ class TaskNode : public Toolkit::GComponent {
     void OnConstruct() override;
 
   private:
-    void Listen();
-    void StopListening();
     void OnClickClaim();
     void ShowRewardGold();
 
     int32_t _taskId = -1;
     std::string _state;  // the state shown
     BigInt _rewardGold;
-    bool _listening = false;
+    GameUi::StageListener _follow;
     Toolkit::GButton* _claimBtn = nullptr;
     Toolkit::GObject* _icon = nullptr;
     Toolkit::GTextField* _title = nullptr;
