@@ -63,7 +63,7 @@ GameScenes::GameScenes(Toolkit::GRoot& stage) : stage_(stage) {
     // Classes bound to package items before any of those items is made.
     main.loadSteps.push_back([] { GameUi::MergeLayer::BindResources(); });
     AddPackageSteps(main, {"common", "cat", "effect", "main", "shop", "achievement", "gameIns",
-                           "setting", "evaluate", "task"});
+                           "setting", "evaluate", "task", "unlockredeem"});
     main.create = [this]() -> std::unique_ptr<Platform::Scene> {
         return std::make_unique<MainScene>(stage_);
     };

@@ -55,6 +55,7 @@
 #include "ui/guide/SoftGuideMgr.h"
 #include "ui/instructions/GameInstructionsDialog.h"
 #include "ui/redeem/RedeemDialog.h"
+#include "ui/redeem/UnlockRedeemDialog.h"
 #include "ui/setting/SettingDialog.h"
 #include "ui/shop/ShopDialog.h"
 #include "ui/testtools/DesktopKeyDownTest.h"
@@ -352,7 +353,8 @@ void MainSceneUi::InitTouchListener() {
     });
     SUIExtend::AddButtonClick(_unlockRedeemBtn, [this] {
         ReportClick(kClickUnlockRedeem);
-        if (Player::unlockRedeem().openSwitch()) NotYetAvailable("UnlockRedeemDialog");
+        if (Player::unlockRedeem().openSwitch())
+            SDialogManager::instance().OpenDialog<Dialogs::UnlockRedeemDialog>();
     });
     SUIExtend::AddButtonClick(_onlineBtn, [this] {
         ReportClick(kClickOnline);

@@ -43,9 +43,9 @@ using Pages = UsageCheck::Pages;
 
 const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
 // common first: the others use its buttons.
-const std::vector<std::string> kPackages = {"common",  "loading",  "cat",         "effect",
-                                            "main",    "shop",     "achievement", "gameIns",
-                                            "setting", "evaluate", "task",        "redeem"};
+const std::vector<std::string> kPackages = {
+    "common",  "loading", "cat",      "effect", "main",   "shop",        "achievement",
+    "gameIns", "setting", "evaluate", "task",   "redeem", "unlockredeem"};
 
 void AddGamePackages() {
     UIPackage::SetResourceRoot(kResources);
@@ -283,6 +283,15 @@ const std::vector<Expectation>& ScreenUses() {
             "LinePay", "Alipay", "Sberbank"}}}},
         {"ui://redeem/Com_提现档位", {"title"}, {{"", "check", {"on", "off"}}}},
         {"ui://redeem/Com_提现记录", {"rewardVal", "accountMsg", "timeText", "icon"}, {}},
+        // gift-card milestones
+        {"ui://unlockredeem/弹窗_解锁兑换奖励",
+         {"list", "bottomCom.redeemRewardText", "bottomCom.bar", "bottomCom.bar.iconNode",
+          "bottomCom.proText", "bottomCom.redeemBtn", "bg.closeBtn"},
+         {{"bottomCom.redeemBtn", "state", {"finish", "enough", "notEnough"}}}},
+        {"ui://unlockredeem/Com_UnlockRedeem",
+         {"node.rewardText", "node.unlockIcon", "node.levelText", "node.unlockMsgText",
+          "node.claimBtn"},
+         {{"", "itemstate", {"finish", "normal"}}, {"node", "state", {"finish", "claim", "undo"}}}},
         {"ui://achievement/AchieveNode",
          {"claimBtn", "adClaimBtn", "adClaimBtn.title", "title", "progressText", "progressBar",
           "lvNode", "medal"},
@@ -323,6 +332,7 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://redeem/Com_提现方式", ObjectType::Button},
         {"ui://redeem/Com_提现档位", ObjectType::Button},
         {"ui://redeem/Com_提现记录", ObjectType::Button},
+        {"ui://unlockredeem/Com_UnlockRedeem", ObjectType::Component},
         // Sprites and effects made by code.
         {"ui://effect/bomb", ObjectType::MovieClip},
         {"ui://main/ico_gold", ObjectType::Image},
@@ -388,6 +398,11 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://redeem/RedeemContent", "amountList", ObjectType::List},
         {"ui://redeem/弹窗_邮箱输入", "inputText", ObjectType::InputText},
         {"ui://redeem/提现记录界面", "list", ObjectType::List},
+        {"ui://unlockredeem/弹窗_解锁兑换奖励", "list", ObjectType::List},
+        {"ui://unlockredeem/弹窗_解锁兑换奖励", "bottomCom.bar", ObjectType::ProgressBar},
+        {"ui://unlockredeem/弹窗_解锁兑换奖励", "bottomCom.redeemBtn", ObjectType::Button},
+        {"ui://unlockredeem/Com_UnlockRedeem", "node.unlockIcon", ObjectType::Loader},
+        {"ui://unlockredeem/Com_UnlockRedeem", "node.claimBtn", ObjectType::Button},
     };
     for (const auto& c : children) {
         GObjectPtr object = UIPackage::CreateObjectFromURL(c.url);
@@ -649,7 +664,7 @@ const std::vector<Screen>& Screens() {
         {"ui://evaluate/评分引导界面", false}, {"ui://main/弹窗-在线奖励", false},
         {"ui://redeem/提现界面", true},        {"ui://redeem/提现记录界面", true},
         {"ui://redeem/弹窗_邮箱输入", false},  {"ui://redeem/弹窗_提交成功", false},
-        {"ui://redeem/弹窗_提现说明", false},
+        {"ui://redeem/弹窗_提现说明", false},  {"ui://unlockredeem/弹窗_解锁兑换奖励", false},
     };
     return screens;
 }

@@ -344,6 +344,34 @@ void RedeemRecords(GObject& d) {
     }
     Page(d, "", "state", "all");
 }
+// Milestones highest first: locked, claimable, claimed; the bar part full.
+void Milestones(GObject& d, const char* buttonState) {
+    GList& list = *At(d, "list").asList();
+    const struct {
+        int level;
+        const char* reward;
+        const char* state;
+    } rows[] = {{40, "$120.00", "undo"},
+                {35, "$80.00", "claim"},
+                {30, "$50.00", "finish"},
+                {25, "$30.00", "finish"}};
+    for (const auto& r : rows) {
+        GObject& row = *list.AddItemFromPool();
+        const std::string lv = "Lv." + std::to_string(r.level);
+        Text(row, "node.rewardText", r.reward);
+        Text(row, "node.levelText", lv);
+        Var(row, "node.unlockMsgText", "level", lv);
+        Icon(row, "node.unlockIcon", Cat(r.level));
+        Page(row, "node", "state", r.state);
+        if (std::string(r.state) == "finish") Page(row, "", "itemstate", "finish");
+    }
+    Text(d, "bottomCom.redeemRewardText", "$316.50");
+    Text(d, "bottomCom.proText", "96.50/316.50");
+    GProgressBar& bar = *At(d, "bottomCom.bar").asProgress();
+    bar.SetMax(316.5f);
+    bar.SetValue(96.5f);
+    Page(d, "bottomCom.redeemBtn", "state", buttonState);
+}
 }  // namespace
 
 void MainScreen(GObject& m) {
@@ -524,6 +552,10 @@ std::vector<Shot> Shots() {
         {"dialog_redeem_record", "ui://redeem/提现记录界面", true, RedeemRecords},
         {"dialog_redeem_record_none", "ui://redeem/提现记录界面", true, nullptr},
         {"dialog_redeem_rules", "ui://redeem/弹窗_提现说明", false, nullptr},
+        {"dialog_unlockredeem", "ui://unlockredeem/弹窗_解锁兑换奖励", false,
+         [](GObject& d) { Milestones(d, "notEnough"); }},
+        {"dialog_unlockredeem_review", "ui://unlockredeem/弹窗_解锁兑换奖励", false,
+         [](GObject& d) { Milestones(d, "finish"); }},
         {"dialog_setting", "ui://setting/设置界面", false,
          [](GObject& d) { SettingScreen(d, false, false); }},
         {"dialog_setting_list", "ui://setting/设置界面", false,

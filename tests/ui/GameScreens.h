@@ -30,9 +30,9 @@ inline const std::vector<std::string> kLanguages = [] {
     return keys;
 }();
 // The packages the game loads; common first, the others use its buttons.
-inline const std::vector<std::string> kPackages = {"common",  "loading",  "cat",         "effect",
-                                                   "main",    "shop",     "achievement", "gameIns",
-                                                   "setting", "evaluate", "task",        "redeem"};
+inline const std::vector<std::string> kPackages = {
+    "common",  "loading", "cat",      "effect", "main",   "shop",        "achievement",
+    "gameIns", "setting", "evaluate", "task",   "redeem", "unlockredeem"};
 
 // Stands in for the localization layer: every text that is a key of the language table shows
 // that key's text in the chosen language, and Japanese takes the CJK font as in the game.

@@ -534,7 +534,7 @@ TEST_F(MainSceneTest, UnlockRedeemButtonFollowsItsSwitchAndClaims) {
 
     Tap(*button);
     EXPECT_EQ(Clicks(), std::vector<int>{2});
-    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_EQ(OpenDialogs(), std::vector<std::string>{"UnlockRedeemDialog"});
 }
 
 TEST_F(MainSceneTest, TheShopButtonOpensWithItsLevel) {

@@ -39,6 +39,7 @@ from pkg_evaluate import evaluate_package  # noqa: E402
 from pkg_ufo import ufo_items  # noqa: E402
 from pkg_task import task_package  # noqa: E402
 from pkg_redeem import redeem_package  # noqa: E402
+from pkg_unlockredeem import unlockredeem_package  # noqa: E402
 
 
 if __name__ == "__main__":
@@ -59,3 +60,4 @@ if __name__ == "__main__":
     write("evaluate", evaluate_package())
     write("task", task_package())
     write("redeem", redeem_package())
+    write("unlockredeem", unlockredeem_package())
