@@ -9,7 +9,6 @@
 
 #include "economy/CatPresenter.h"
 #include "scenarios/ScenarioTest.h"
-#include "sdk/imp/NetworkReachability.h"
 #include "shell/Player.h"
 
 namespace Mewvale::Scenarios {
@@ -99,10 +98,9 @@ TEST_F(UnlockRedeemScenarioTest, APartlyReachedLadderClaimsItsMilestoneButCannot
 // Every milestone claimed through its row, then the whole sum redeemed through the account
 // input; after a relaunch the redemption stays done and the button only says it is reviewed.
 TEST_F(UnlockRedeemScenarioTest, EveryMilestoneClaimedThenTheSumIsRedeemedOnce) {
-    if (!Sdk::imp::NetworkReachability::IsReachable())
-        GTEST_SKIP() << "the machine reports no network: the account input refuses to submit";
     SeedLevel(40);
-    std::string script = kOpen;
+    // Whatever the machine's network, the desktop answers that there is one.
+    std::string script = std::string("remote network on\n") + kOpen;
     for (int row = 0; row < 4; ++row)
         script += Claim(row);
     script += kScrollDown;
