@@ -27,23 +27,6 @@ constexpr const char* kOpenCashOut =
 constexpr const char* kConfirm = "tap RedeemDialog/content.okBtn\nwait 0.3\n";
 constexpr const char* kToggleAgreement = "tap RedeemDialog/content.insCom.checkBtn\nwait 0.3\n";
 
-std::string English(const std::string& key) {
-    std::ifstream in(fs::path(MEWVALE_SOURCE_DIR) / "assets/config/jsonmeta/LanguageConfig.json");
-    return json::parse(in).at("dict").at(key).at("en").get<std::string>();
-}
-
-// The tips a run showed, in order (the verbose log names each).
-std::vector<std::string> Tips(const GameLaunch::Result& run) {
-    std::vector<std::string> tips;
-    const std::string marker = "ShowTips";
-    for (size_t at = run.err.find(marker); at != std::string::npos;
-         at = run.err.find(marker, at + 1)) {
-        const size_t end = run.err.find('\n', at);
-        tips.push_back(run.err.substr(at, end - at));
-    }
-    return tips;
-}
-
 bool Mentions(const std::string& tipLine, const std::string& key) {
     return tipLine.find(English(key)) != std::string::npos;
 }

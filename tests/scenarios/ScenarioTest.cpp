@@ -137,6 +137,23 @@ int64_t ScenarioTest::TimeOf(const nlohmann::json& dump) {
     return dump.value("time", int64_t{0});
 }
 
+std::string English(const std::string& key) {
+    std::ifstream in(std::filesystem::path(MEWVALE_SOURCE_DIR) /
+                     "assets/config/jsonmeta/LanguageConfig.json");
+    return nlohmann::json::parse(in).at("dict").at(key).at("en").get<std::string>();
+}
+
+std::vector<std::string> Tips(const GameLaunch::Result& run) {
+    std::vector<std::string> tips;
+    const std::string marker = "ShowTips";
+    for (size_t at = run.err.find(marker); at != std::string::npos;
+         at = run.err.find(marker, at + 1)) {
+        const size_t end = run.err.find('\n', at);
+        tips.push_back(run.err.substr(at, end - at));
+    }
+    return tips;
+}
+
 nlohmann::json GameRecord(const nlohmann::json& dump) {
     const auto records = dump.value("records", nlohmann::json::object());
     return records.value("Mewvale_GameData", nlohmann::json::object());

@@ -70,6 +70,7 @@ class ScenarioTest : public ::testing::Test {
 
 // Parts of a dump, copied, so a missing member reads as null instead of ending the run.
 nlohmann::json GameRecord(const nlohmann::json& dump);
+
 nlohmann::json NestRecord(const nlohmann::json& dump, int nestId);
 // A single preference value; null when absent.
 nlohmann::json Pref(const nlohmann::json& dump, const std::string& key);
@@ -87,5 +88,10 @@ std::string GoldDifference(const std::string& a, const std::string& b);
 
 // The gtest message of a launch: its code and the end of its stderr.
 std::string Describe(const GameLaunch::Result& run);
+
+// The English text of a language key, as the shipped table has it.
+std::string English(const std::string& key);
+// The tips a run showed, in order, one log line each ("ShowTips": needs --verbose).
+std::vector<std::string> Tips(const GameLaunch::Result& run);
 
 }  // namespace Mewvale::Scenarios

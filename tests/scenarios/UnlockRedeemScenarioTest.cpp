@@ -36,22 +36,6 @@ std::string Claim(int row) {
     return "tap UnlockRedeemDialog/list.#" + std::to_string(row) + ".node.claimBtn\nwait 0.3\n";
 }
 
-std::string English(const std::string& key) {
-    std::ifstream in(fs::path(MEWVALE_SOURCE_DIR) / "assets/config/jsonmeta/LanguageConfig.json");
-    return json::parse(in).at("dict").at(key).at("en").get<std::string>();
-}
-
-std::vector<std::string> Tips(const GameLaunch::Result& run) {
-    std::vector<std::string> tips;
-    const std::string marker = "ShowTips";
-    for (size_t at = run.err.find(marker); at != std::string::npos;
-         at = run.err.find(marker, at + 1)) {
-        const size_t end = run.err.find('\n', at);
-        tips.push_back(run.err.substr(at, end - at));
-    }
-    return tips;
-}
-
 json UnlockRecord(const json& dump) {
     return dump.value("records", json::object()).value("Mewvale_UnlockRedeemData", json::object());
 }
