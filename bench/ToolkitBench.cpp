@@ -32,6 +32,9 @@ class CountingRenderer : public Platform::Renderer {
     std::shared_ptr<Platform::Texture> LoadTexture(const std::string&) override {
         return std::make_shared<NullTexture>(100, 100);
     }
+    std::shared_ptr<Platform::Texture> LoadTextureFromBytes(const std::string&) override {
+        return std::make_shared<NullTexture>(100, 100);
+    }
     std::shared_ptr<Platform::Texture> CreateTexture(int w, int h,
                                                      const std::vector<uint8_t>&) override {
         return std::make_shared<NullTexture>(w, h);

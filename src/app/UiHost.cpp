@@ -1,5 +1,6 @@
 #include "app/UiHost.h"
 
+#include "app/PackedUiFiles.h"
 #include "app/UiSoundBridge.h"
 #include "framework/SDialogManager.h"
 #include "platform/engine/Behaviour.h"
@@ -30,6 +31,7 @@ class UiHost::Driver final : public Platform::Behaviour {
 UiHost::UiHost(Platform::Renderer& renderer, const std::filesystem::path& resourceDir)
     : renderer_(renderer), rasterizer_(Platform::TtfTextRasterizer::FromResources(resourceDir)) {
     Toolkit::UIPackage::SetResourceRoot(resourceDir);
+    files_ = std::make_unique<PackedUiFiles>();
     stage_ = std::make_shared<Toolkit::GRoot>(
         &renderer_, rasterizer_.get(),
         Platform::Vec2{Toolkit::GRoot::kDesignWidth, Toolkit::GRoot::kDesignHeight});
@@ -51,6 +53,7 @@ UiHost::~UiHost() {
     sound_.reset();
     // Nothing made from a package is alive any more.
     Toolkit::UIPackage::RemoveAllPackages();
+    files_.reset();
     Toolkit::UIObjectFactory::Clear();
     Toolkit::UIContext::Reset();
 }

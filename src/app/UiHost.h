@@ -17,6 +17,7 @@ class GRoot;
 
 namespace App {
 
+class PackedUiFiles;
 class UiSoundBridge;
 
 // The UI toolkit inside the running app: the stage at the design size, drawing through the
@@ -55,6 +56,7 @@ class UiHost final : public Platform::InputSink {
     std::unique_ptr<Platform::TextRasterizer> rasterizer_;
     std::shared_ptr<Toolkit::GRoot> stage_;
     std::unique_ptr<UiSoundBridge> sound_;
+    std::unique_ptr<PackedUiFiles> files_;
     Driver* driver_ = nullptr;  // owned by the frame loop's "[Stage]"
 };
 

@@ -35,7 +35,19 @@ void UiSoundBridge::PlayUISound(const std::string& url, const std::string& file,
     if (!enabled_ || !Platform::Engine::IsRunning()) return;
     auto it = clips_.find(file);
     if (it == clips_.end()) {
-        auto clip = Platform::Engine::Audio().LoadClip(Toolkit::UIPackage::resourceRoot() / file);
+        std::shared_ptr<Platform::AudioClip> clip;
+        std::string_view package, item;
+        try {
+            std::optional<std::string> packed;
+            if (Toolkit::UIPackage::ParseURL(url, package, item))
+                packed = Toolkit::UIPackage::PackedFile(package, file);
+            clip =
+                packed
+                    ? Platform::Engine::Audio().LoadClipFromBytes(*packed, std::string(item))
+                    : Platform::Engine::Audio().LoadClip(Toolkit::UIPackage::resourceRoot() / file);
+        } catch (const std::exception& e) {
+            Platform::Log::Warning(std::string("ui: ") + e.what());
+        }
         if (clip == nullptr) Platform::Log::Warning("ui: cannot load sound " + file + " of " + url);
         it = clips_.emplace(file, std::move(clip)).first;
     }

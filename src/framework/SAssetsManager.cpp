@@ -232,6 +232,13 @@ AssetRef SAssetsManager::LoadUIAsset(const std::string& fileName, const std::str
                        extension, type);
 }
 
+bool SAssetsManager::HasUIBundle(std::string_view package) {
+    LoadStreamingAssets();
+    const std::string base(package);
+    return IsListed(base + std::string(kEncryptedUIBundleSuffix)) ||
+           IsListed(base + std::string(kUIBundleSuffix));
+}
+
 void SAssetsManager::LoadAllBundleAsync() {
     LoadStreamingAssets();
     const auto names = _assetBundleNameList;

@@ -53,6 +53,9 @@ class SAssetsManager {
     void LoadBundleAsync(const std::vector<std::string>& names);
     void LoadBundleAsync(AssetLoadRequest& request);
 
+    // Whether the build ships UI package `package` in a pack (plain or encrypted).
+    bool HasUIBundle(std::string_view package);
+
     // The packs folder as a URL.
     std::string webStreamingAssetsPath() const;
 

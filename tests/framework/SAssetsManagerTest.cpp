@@ -171,8 +171,12 @@ TEST_F(SAssetsManagerTest, UnusableConfigPackIsRefusedNamingIt) {
              WritePack("jsonmeta_ept", {{"cat_config.json", "{}"}});
              auto path = PackPath("jsonmeta_ept");
              std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-             f.seekp(static_cast<std::streamoff>(Platform::PackCipher::kHeaderSize + 3));
-             f.put('\x7f');
+             // Flip bits rather than write a fixed byte, which may be the byte already there.
+             const auto at = static_cast<std::streamoff>(Platform::PackCipher::kHeaderSize + 3);
+             f.seekg(at);
+             const char was = static_cast<char>(f.get());
+             f.seekp(at);
+             f.put(static_cast<char>(was ^ 0x5a));
          },
          "refused"},
         {"wrong key", "jsonmeta_ept",

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/PackedUiFiles.h"
 #include "framework/SAssetsManager.h"
+#include "platform/toolkit/PackageError.h"
+#include "platform/toolkit/UIPackage.h"
 #include "support/TestWorld.h"
 
 extern char** environ;
@@ -97,6 +100,60 @@ TEST_F(PackerToolTest, BadArgumentsFailAndKeepThePreviousList) {
     }
     EXPECT_NE(RunPacker({"a=" + (root_ / "config").string(), "a=" + (root_ / "Main").string()}), 0);
     EXPECT_FALSE(fs::exists(resourceDir_ / "escape_ept"));
+}
+
+// The release build packs every UI package with the pictures and sounds it names; the game
+// then reads them through the asset manager, under package names with '_' in them too.
+TEST_F(PackerToolTest, UiPackagesShipWithTheirFilesAndRefuseTampering) {
+    const std::string description =
+        R"({"name":"fs_real","items":[{"type":"image","name":"p","file":"art/prize_1.png",)"
+        R"("width":4,"height":4},{"type":"sound","name":"s","file":"sound/win.wav"}]})";
+    Write(resourceDir_ / "ui/fs_real.json", description);
+    Write(resourceDir_ / "art/prize_1.png", "prize picture");
+    Write(resourceDir_ / "sound/win.wav", "win sound");
+    ASSERT_EQ(RunPacker({"--ui-packages", (resourceDir_ / "ui").string()}), 0);
+    EXPECT_EQ(Read(resourceDir_ / "AssetBuildResult.json"),
+              "{\"allAssetBundleNames\":[\"fs_real_ept_uipak_bundle\"]}\n");
+    EXPECT_EQ(Read(resourceDir_ / "packs/fs_real_ept_uipak_bundle").find("prize"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(resourceDir_ / ".ui-pack-stage"));
+
+    Restart();
+    {
+        App::PackedUiFiles files;
+        EXPECT_EQ(files.Description("fs_real"), description);
+        EXPECT_EQ(files.File("fs_real", "art/prize_1.png"), "prize picture");
+        EXPECT_EQ(files.File("fs_real", "sound/win.wav"), "win sound");
+        EXPECT_EQ(files.Description("common"), std::nullopt);
+        EXPECT_THROW(files.File("fs_real", "art/prize_2.png"), Toolkit::PackageError);
+        EXPECT_EQ(Toolkit::UIPackage::AddPackage("fs_real").name(), "fs_real");
+        Toolkit::UIPackage::RemoveAllPackages();
+    }
+
+    // One changed byte: the pack is refused by name, never read as loose files.
+    std::string pack = Read(resourceDir_ / "packs/fs_real_ept_uipak_bundle");
+    pack[pack.size() / 2] ^= 1;
+    Write(resourceDir_ / "packs/fs_real_ept_uipak_bundle", pack);
+    Restart();
+    App::PackedUiFiles files;
+    try {
+        files.Description("fs_real");
+        ADD_FAILURE() << "a tampered pack was read";
+    } catch (const Toolkit::PackageError& e) {
+        EXPECT_NE(std::string(e.what()).find("fs_real_ept_uipak_bundle"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(PackerToolTest, UiPackagesReferringOutsideTheResourcesAreNotPacked) {
+    for (const std::string file : {"art/missing.png", "../escape.png", "/etc/passwd"}) {
+        SCOPED_TRACE(file);
+        Write(resourceDir_ / "ui/bad.json", R"({"name":"bad","items":[{"type":"image","name":"p",)"
+                                            R"("file":")" +
+                                                file + R"(","width":4,"height":4}]})");
+        EXPECT_NE(RunPacker({"--ui-packages", (resourceDir_ / "ui").string()}), 0);
+        EXPECT_FALSE(fs::exists(resourceDir_ / "packs/bad_ept_uipak_bundle"));
+    }
 }
 
 }  // namespace

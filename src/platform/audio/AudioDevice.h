@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioClip.h"
 
@@ -18,6 +19,9 @@ class AudioDevice {
 
     // A WAV or Ogg file; nothing when it cannot be read.
     virtual std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file) = 0;
+    // The same for a file's bytes (a sound read from a pack); `name` names the clip.
+    virtual std::shared_ptr<AudioClip> LoadClipFromBytes(const std::string& bytes,
+                                                         const std::string& name) = 0;
     // Stops what the music channel plays and loops `clip` from its start.
     virtual void PlayMusic(const AudioClip& clip) = 0;
     virtual void StopMusic() = 0;

@@ -87,7 +87,15 @@ MixerAudioDevice::~MixerAudioDevice() {
 }
 
 std::shared_ptr<AudioClip> MixerAudioDevice::LoadClip(const std::filesystem::path& file) {
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    return FromStream(SDL_RWFromFile(file.string().c_str(), "rb"), file.stem().string());
+}
+
+std::shared_ptr<AudioClip> MixerAudioDevice::LoadClipFromBytes(const std::string& bytes,
+                                                               const std::string& name) {
+    return FromStream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
+}
+
+std::shared_ptr<AudioClip> MixerAudioDevice::FromStream(SDL_RWops* rw, const std::string& name) {
     if (!rw) return nullptr;
     // The stream is closed here: the mixer leaks it when a file is no sound at all.
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
@@ -99,7 +107,7 @@ std::shared_ptr<AudioClip> MixerAudioDevice::LoadClip(const std::filesystem::pat
     Mix_QuerySpec(&freq, &format, &channels);
     double bytesPerSecond = static_cast<double>(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     double length = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0;
-    return std::make_shared<MixerClip>(file.stem().string(), length, chunk, alive_);
+    return std::make_shared<MixerClip>(name, length, chunk, alive_);
 }
 
 void MixerAudioDevice::PlayMusic(const AudioClip& clip) {

@@ -5,6 +5,8 @@
 
 #include "platform/audio/AudioDevice.h"
 
+struct SDL_RWops;
+
 namespace Platform {
 
 class AudioError : public std::runtime_error {
@@ -23,6 +25,8 @@ class MixerAudioDevice final : public AudioDevice {
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
     std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file) override;
+    std::shared_ptr<AudioClip> LoadClipFromBytes(const std::string& bytes,
+                                                 const std::string& name) override;
     void PlayMusic(const AudioClip& clip) override;
     void StopMusic() override;
     void SetMusicPaused(bool paused) override;
@@ -33,6 +37,7 @@ class MixerAudioDevice final : public AudioDevice {
     bool musicPlaying() const;
 
   private:
+    std::shared_ptr<AudioClip> FromStream(SDL_RWops* rw, const std::string& name);
     bool listenerPaused_ = false;
     std::shared_ptr<bool> alive_;
 };

@@ -23,6 +23,18 @@ std::shared_ptr<AudioClip> NullAudioDevice::LoadClip(const std::filesystem::path
     return std::make_shared<NullClip>(file.stem().string(), length);
 }
 
+std::shared_ptr<AudioClip> NullAudioDevice::LoadClipFromBytes(const std::string& bytes,
+                                                              const std::string& name) {
+    if (bytes.empty()) return nullptr;
+    double length = 0.0;
+    if (auto wav = WavFile::LengthOfBytes(bytes)) {
+        length = *wav;
+    } else if (bytes.starts_with("RIFF")) {
+        return nullptr;
+    }
+    return std::make_shared<NullClip>(name, length);
+}
+
 void NullAudioDevice::PlayMusic(const AudioClip& clip) {
     music_ = clip.name();
     musicPaused_ = false;

@@ -17,6 +17,8 @@ class NullAudioDevice final : public AudioDevice {
     };
 
     std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file) override;
+    std::shared_ptr<AudioClip> LoadClipFromBytes(const std::string& bytes,
+                                                 const std::string& name) override;
     void PlayMusic(const AudioClip& clip) override;
     void StopMusic() override;
     void SetMusicPaused(bool paused) override { musicPaused_ = paused; }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <istream>
+#include <sstream>
 
 namespace Platform {
 namespace {
@@ -15,6 +17,15 @@ uint32_t U32(const unsigned char* p) {
 std::optional<double> WavFile::Length(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
+    return Length(in);
+}
+
+std::optional<double> WavFile::LengthOfBytes(const std::string& bytes) {
+    std::istringstream in(bytes, std::ios::binary);
+    return Length(in);
+}
+
+std::optional<double> WavFile::Length(std::istream& in) {
     std::array<unsigned char, 12> riff{};
     if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size())) return std::nullopt;
     if (std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0)

@@ -19,6 +19,8 @@ class Renderer {
 
     // A PNG file; nothing when it cannot be read (the caller reports it).
     virtual std::shared_ptr<Texture> LoadTexture(const std::string& path) = 0;
+    // The same for a picture file's bytes (read from a pack).
+    virtual std::shared_ptr<Texture> LoadTextureFromBytes(const std::string& bytes) = 0;
     // Straight (not premultiplied) RGBA pixels, row by row, 4 bytes each.
     virtual std::shared_ptr<Texture> CreateTexture(int width, int height,
                                                    const std::vector<uint8_t>& rgba) = 0;

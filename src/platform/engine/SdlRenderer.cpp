@@ -73,7 +73,17 @@ Letterbox SdlRenderer::CurrentLetterbox() const {
 
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path) {
     if (!renderer_) return nullptr;
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    return FromSurface(IMG_Load(path.c_str()));
+}
+
+std::shared_ptr<Texture> SdlRenderer::LoadTextureFromBytes(const std::string& bytes) {
+    if (!renderer_ || bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    return FromSurface(IMG_Load_RW(rw, 1));
+}
+
+std::shared_ptr<Texture> SdlRenderer::FromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     int w = surface->w;

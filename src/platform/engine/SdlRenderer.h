@@ -7,6 +7,7 @@
 #include "platform/engine/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Platform {
 
@@ -22,6 +23,7 @@ class SdlRenderer : public Renderer {
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     std::shared_ptr<Texture> LoadTexture(const std::string& path) override;
+    std::shared_ptr<Texture> LoadTextureFromBytes(const std::string& bytes) override;
     std::shared_ptr<Texture> CreateTexture(int width, int height,
                                            const std::vector<uint8_t>& rgba) override;
     void BeginFrame(Color clear) override;
@@ -48,6 +50,8 @@ class SdlRenderer : public Renderer {
     void DestroyRenderer();
 
   private:
+    // Takes the surface and frees it.
+    std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
     void ApplyClip();
     void DrawGeometry(void* texture, const FRect* uv, const Vec2 corners[4], Color color);
     void CaptureFrame();

@@ -26,7 +26,8 @@ void GImage::SetTexture(std::shared_ptr<Platform::Texture> texture,
 const Platform::Texture* GImage::texture() {
     if (!loaded_) {
         loaded_ = true;
-        if (packageItem_ != nullptr) texture_ = UIPackage::LoadTexture(packageItem_->file);
+        if (packageItem_ != nullptr)
+            texture_ = UIPackage::LoadTexture(*packageItem_, packageItem_->file);
     }
     return texture_.get();
 }

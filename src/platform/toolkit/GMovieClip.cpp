@@ -85,7 +85,7 @@ void GMovieClip::DrawSelf(DrawContext& context, const Matrix2D& transform, float
     const auto index = static_cast<size_t>(frame_);
     if (!loaded_[index]) {
         loaded_[index] = true;
-        textures_[index] = UIPackage::LoadTexture(packageItem_->frames[index].file);
+        textures_[index] = UIPackage::LoadTexture(*packageItem_, packageItem_->frames[index].file);
     }
     if (textures_[index] == nullptr) return;
     GImage::DrawPicture(context, *textures_[index], std::nullopt, transform,

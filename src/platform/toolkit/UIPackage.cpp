@@ -11,6 +11,7 @@
 #include "platform/toolkit/PackageError.h"
 #include "platform/toolkit/PackageReader.h"
 #include "platform/toolkit/UIContext.h"
+#include "platform/toolkit/UIFileSource.h"
 
 namespace Toolkit {
 namespace {
@@ -21,6 +22,7 @@ struct Registry {
     std::map<std::string, std::shared_ptr<Platform::Texture>, std::less<>> textures;
     std::set<std::string, std::less<>> missingTextures;
     Platform::Renderer* textureOwner = nullptr;
+    UIFileSource* source = nullptr;
 };
 
 Registry& registry() {
@@ -45,9 +47,24 @@ const std::filesystem::path& UIPackage::resourceRoot() {
     return registry().root;
 }
 
+void UIPackage::SetFileSource(UIFileSource* source) {
+    registry().source = source;
+}
+
 UIPackage& UIPackage::AddPackage(std::string_view name) {
     if (UIPackage* loaded = GetByName(name)) return *loaded;
+    if (UIFileSource* source = registry().source) {
+        if (auto packed = source->Description(name)) {
+            return AddPackageFromText(*packed, "pack of " + std::string(name));
+        }
+    }
     return AddPackageFromFile(registry().root / "ui" / (std::string(name) + ".json"));
+}
+
+std::optional<std::string> UIPackage::PackedFile(std::string_view package,
+                                                 const std::string& file) {
+    UIFileSource* source = registry().source;
+    return source != nullptr ? source->File(package, file) : std::nullopt;
 }
 
 UIPackage& UIPackage::AddPackageFromFile(const std::filesystem::path& file) {
@@ -151,7 +168,8 @@ std::vector<std::string> UIPackage::CheckReferences() {
     return problems;
 }
 
-std::shared_ptr<Platform::Texture> UIPackage::LoadTexture(const std::string& file) {
+std::shared_ptr<Platform::Texture> UIPackage::LoadTexture(const PackageItem& item,
+                                                          const std::string& file) {
     Registry& r = registry();
     Platform::Renderer* renderer = UIContext::renderer();
     if (renderer == nullptr) return nullptr;
@@ -163,7 +181,17 @@ std::shared_ptr<Platform::Texture> UIPackage::LoadTexture(const std::string& fil
     }
     if (auto it = r.textures.find(file); it != r.textures.end()) return it->second;
     if (r.missingTextures.contains(file)) return nullptr;
-    auto texture = renderer->LoadTexture((r.root / file).string());
+    std::shared_ptr<Platform::Texture> texture;
+    try {
+        std::optional<std::string> packed;
+        if (r.source != nullptr && item.owner != nullptr)
+            packed = r.source->File(item.owner->name(), file);
+        texture = packed ? renderer->LoadTextureFromBytes(*packed)
+                         : renderer->LoadTexture((r.root / file).string());
+    } catch (const std::exception& e) {
+        // A packed package whose pack fails shows nothing rather than loose files.
+        Platform::Log::Warning(std::string("ui: ") + e.what());
+    }
     if (texture == nullptr) {
         Platform::Log::Warning("ui: cannot load picture " + file);
         r.missingTextures.insert(file);

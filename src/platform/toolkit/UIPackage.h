@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ class Texture;
 }
 
 namespace Toolkit {
+
+class UIFileSource;
 
 // A loaded UI package (assets/ui/<name>.json, see docs/ui-packages.md) and the registry of
 // all loaded packages. Items are addressed as "ui://<package>/<item>". Loading validates the
@@ -30,7 +33,10 @@ class UIPackage {
     // from its "ui" folder.
     static void SetResourceRoot(std::filesystem::path root);
     static const std::filesystem::path& resourceRoot();
-    // Loads <root>/ui/<name>.json unless a package of that name is loaded already.
+    // Packed builds serve package files from here first; null (the default) reads files only.
+    // The source must outlive its use; set it back to null before it goes.
+    static void SetFileSource(UIFileSource* source);
+    // Loads <root>/ui/<name>.json (or its packed copy) unless that package is loaded already.
     static UIPackage& AddPackage(std::string_view name);
     static UIPackage& AddPackageFromFile(const std::filesystem::path& file);
     // `source` names the text in errors. A package of the same name must not be loaded.
@@ -54,8 +60,13 @@ class UIPackage {
     // of all loaded packages, each naming package, item and field.
     static std::vector<std::string> CheckReferences();
 
-    // A picture file of the resources folder, loaded once through the stage's renderer.
-    static std::shared_ptr<Platform::Texture> LoadTexture(const std::string& file);
+    // A picture file of a package, loaded once through the stage's renderer: from the file
+    // source when the package is packed, else from the resources folder.
+    static std::shared_ptr<Platform::Texture> LoadTexture(const PackageItem& item,
+                                                          const std::string& file);
+    // The packed copy of a file of `package` (a sound); nothing when the package is not packed
+    // (the file is then in the resources folder). Throws PackageError when the pack fails.
+    static std::optional<std::string> PackedFile(std::string_view package, const std::string& file);
 
     // An address a package uses, for CheckReferences.
     struct Reference {

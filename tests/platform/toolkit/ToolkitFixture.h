@@ -44,6 +44,10 @@ class FakeRenderer : public Platform::Renderer {
         if (path.find("missing") != std::string::npos) return nullptr;
         return std::make_shared<FakeTexture>(100, 100, path);
     }
+    std::shared_ptr<Platform::Texture> LoadTextureFromBytes(const std::string& bytes) override {
+        loads.push_back("bytes:" + bytes);
+        return std::make_shared<FakeTexture>(100, 100, "bytes:" + bytes);
+    }
     std::shared_ptr<Platform::Texture> CreateTexture(int width, int height,
                                                      const std::vector<uint8_t>&) override {
         ++created;
