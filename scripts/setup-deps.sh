@@ -15,6 +15,8 @@ PACKAGES=(
   librsvg2-bin fonts-noto-core fonts-noto-cjk
   # tests and benchmarks; python3 runs the generators for the freshness tests
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev xvfb xauth python3
+  # checks of the installed desktop entry and AppStream metadata
+  desktop-file-utils appstream
   # Java bridge
   openjdk-17-jdk-headless
 )

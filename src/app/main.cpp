@@ -12,6 +12,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "InstallLayout.h"
 #include "app/AppScenarioHost.h"
 #include "app/GalleryScreen.h"
 #include "app/GameScenes.h"
@@ -191,7 +192,12 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds,
 
 int main(int argc, char** argv) {
     GameModules::Install();
-    CLI::App cli{"Mewvale, an idle merge game"};
+    CLI::App cli{
+        "Mewvale, an idle merge game: buy cats with gold, merge equal cats into the\n"
+        "next level and let the board earn. Without options it opens the game window;\n"
+        "the save lives in ~/.local/share/mewvale unless --data-dir says otherwise.",
+        "mewvale"};
+    cli.set_version_flag("--version", "mewvale " MEWVALE_VERSION);
     bool headless = false;
     std::string dataDir;
     std::optional<uint64_t> seed;

@@ -863,6 +863,11 @@ def shop_svg(c):
     return document(SIZE, SIZE, body, defs)
 
 
+def app_icon_svg():
+    """The game's icon for launchers: the orange kitten on its shop tile."""
+    return shop_svg(all_cats()[3])
+
+
 def paw_print(cx, cy, r, colour, opacity):
     toes = "".join('<ellipse cx="%s" cy="%s" rx="%s" ry="%s"/>' % (
         f(cx + dx * r), f(cy + dy * r), f(r * 0.32), f(r * 0.4))

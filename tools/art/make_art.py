@@ -50,6 +50,8 @@ def main():
         write(out, "cat_%02d" % c.lv, cats.cat_svg(c))
         write(out, "shop_cat_%02d" % c.lv, cats.shop_svg(c))
         count += 2
+    write(out, "app_icon", cats.app_icon_svg())
+    count += 1
     for group in (ui.all_items(), scenes.all_items(), effects.all_items(),
                   gameins_art.all_items(), setting_art.all_items(),
                   evaluate_art.all_items(), ufo_art.all_items(),

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "InstallLayout.h"
 #include "platform/engine/Log.h"
 
 namespace Platform {
@@ -103,7 +104,14 @@ fs::path DataFolder::Resources() {
     fs::path exeDir = n > 0
                           ? fs::path(std::string(buf.data(), static_cast<size_t>(n))).parent_path()
                           : fs::current_path();
-    return exeDir / "resources";
+    // A build folder keeps the resources next to the game; an installed game finds them in
+    // its prefix's data folder.
+    const fs::path beside = exeDir / "resources";
+    std::error_code ec;
+    if (fs::is_directory(beside, ec)) return beside;
+    const fs::path installed = (exeDir / MEWVALE_INSTALLED_RESOURCES).lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed;
+    return beside;
 }
 
 }  // namespace Platform
