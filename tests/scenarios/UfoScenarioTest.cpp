@@ -70,5 +70,21 @@ TEST_F(UfoScenarioTest, NoUfoComesWhileTheGuideRuns) {
     EXPECT_EQ(GameRecord(run.dumps[0])["ufoDailyClaimCount"], 0);
 }
 
+// With the default remote values money is off: the cooldown runs out, yet no UFO comes where
+// one would be flying with money on.
+TEST_F(UfoScenarioTest, DefaultRemoteValuesBringNoUfo) {
+    launchArgs_ = {};
+    SeedPlayedGame({});
+    auto run = Launch(
+        "wait 250\n"
+        "dump\n"
+        "tap Main/HomeTopLayer.#0\n");
+    EXPECT_EQ(run.exitCode, 2) << Describe(run);
+    ASSERT_EQ(run.dumps.size(), 1u) << Describe(run);
+    EXPECT_EQ(run.dumps[0]["dialogs"], nlohmann::json::array());
+    EXPECT_EQ(GameRecord(run.dumps[0])["ufoCd"], 0);
+    EXPECT_EQ(GameRecord(run.dumps[0])["ufoDailyClaimCount"], 0);
+}
+
 }  // namespace
 }  // namespace Mewvale::Scenarios

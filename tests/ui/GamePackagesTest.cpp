@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "economy/GuideSteps.h"
 #include "economy/NestPresenter.h"
+#include "economy/PayAppSort.h"
 #include "economy/records/NestType.h"
 #include "framework/LanguageMgr.h"
 #include "platform/engine/Screenshot.h"
@@ -306,6 +308,38 @@ const std::vector<Expectation>& ScreenUses() {
 
 TEST_F(GamePackagesTest, EverythingTheScreensFindByNameExists) {
     EXPECT_EQ(UsageCheck::Check(ScreenUses()), std::vector<std::string>{});
+}
+
+// Every payment app any currency offers has its page on the method icon, showing its own
+// drawn tile and one name, so no method shows an empty or doubled icon.
+TEST_F(GamePackagesTest, EveryPaymentAppShowsItsOwnTileAndName) {
+    GObjectPtr icon = UIPackage::CreateObjectFromURL("ui://redeem/PayIcon");
+    ASSERT_NE(icon, nullptr);
+    GComponent& com = *icon->asCom();
+    root_->AddChild(icon);
+    for (const auto* order : {&currency::PayAppSort::SortA(), &currency::PayAppSort::SortB(),
+                              &currency::PayAppSort::SortC(), &currency::PayAppSort::SortD(),
+                              &currency::PayAppSort::SortE()}) {
+        for (const auto& app : *order) {
+            ASSERT_TRUE(com.GetController("method")->HasPage(app.Name)) << app.Name;
+            com.GetController("method")->SetSelectedPage(app.Name);
+            std::vector<std::string> pictures;
+            int names = 0;
+            for (int i = 0; i < com.numChildren(); ++i) {
+                GObject& child = *com.GetChildAt(i);
+                if (!child.internalVisible()) continue;
+                if (child.objectType() == ObjectType::Image && child.packageItem())
+                    pictures.push_back(child.packageItem()->name);
+                if (child.asTextField() != nullptr) ++names;
+            }
+            std::string slug = app.Name;
+            for (char& c : slug)
+                c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_EQ(pictures, std::vector<std::string>{"pay_" + slug}) << app.Name;
+            EXPECT_EQ(names, 1) << app.Name;
+        }
+    }
+    root_->RemoveChild(icon.get(), true);
 }
 
 TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom) {

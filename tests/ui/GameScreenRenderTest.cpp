@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Letterbox.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GList.h"
 #include "platform/toolkit/GLoader.h"
@@ -41,20 +42,35 @@ std::vector<std::string> LanguagesFromEnvironment() {
     return langs;
 }
 
+// MEWVALE_UI_SIZE=540x960 | all draws the pictures in windows of other sizes too, their names
+// ending in the size.
+std::vector<WindowSize> SizesFromEnvironment() {
+    const char* env = std::getenv("MEWVALE_UI_SIZE");
+    const std::string wanted = env != nullptr ? env : "";
+    if (wanted == "all") return kWindowSizes;
+    for (const auto& size : kWindowSizes)
+        if (size.name() == wanted) return {size};
+    return {kWindowSizes.front()};
+}
+
 TEST(GameScreenRenderTest, DrawsEveryScreenToAPicture) {
     const char* dir = std::getenv("MEWVALE_UI_SHOTS");
     if (dir == nullptr || *dir == '\0') GTEST_SKIP() << "set MEWVALE_UI_SHOTS to a folder";
     std::filesystem::create_directories(dir);
     const auto langs = LanguagesFromEnvironment();
-    ScreenStage stage;
-    for (const auto& lang : langs) {
-        const Localizer localizer(lang);
-        for (const auto& shot : Shots()) {
-            stage.Show(shot, localizer);
-            const std::string name = langs.size() > 1 ? shot.file + "_" + lang : shot.file;
-            std::string error;
-            EXPECT_TRUE(stage.Save(std::filesystem::path(dir) / (name + ".png"), error))
-                << name << ": " << error;
+    for (const auto& size : SizesFromEnvironment()) {
+        ScreenStage stage(size);
+        const bool design = size.name() == kWindowSizes.front().name();
+        for (const auto& lang : langs) {
+            const Localizer localizer(lang);
+            for (const auto& shot : Shots()) {
+                stage.Show(shot, localizer);
+                std::string name = langs.size() > 1 ? shot.file + "_" + lang : shot.file;
+                if (!design) name += "_" + size.name();
+                std::string error;
+                EXPECT_TRUE(stage.Save(std::filesystem::path(dir) / (name + ".png"), error))
+                    << name << ": " << error;
+            }
         }
     }
 }
@@ -219,6 +235,90 @@ TEST(GameScreenRenderTest, EveryTextFitsAndStaysApartInEveryLanguage) {
                 }
             }
             EXPECT_EQ(problems, std::vector<std::string>{}) << shot.file << " in " << lang;
+        }
+    }
+}
+
+// The screens of the side features: tasks, the online reward and its button, the UFO and its
+// dialog, the rating prompt, the cash-out screens and the milestones.
+bool IsSideScreen(const Shot& shot) {
+    for (const char* prefix : {"ui://task/", "ui://evaluate/", "ui://redeem/", "ui://unlockredeem/",
+                               "ui://main/弹窗-在线奖励", "ui://main/弹窗-UFO"})
+        if (shot.url.rfind(prefix, 0) == 0) return true;
+    return shot.file == "main" || shot.file == "main_s16" || shot.file == "main_ufo";
+}
+
+// The mean colours of a picture over a grid of squares of the design, each read where the
+// letterbox puts it in the picture.
+constexpr int kSquare = 80;
+struct Means {
+    std::vector<float> squares;  // r, g, b per square, row by row
+    float bars = 0;              // the brightest channel mean over the bars, 0 without bars
+};
+Means MeansOf(ScreenStage& stage) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    stage.renderer().ReadPixels(rgba, w, h);
+    auto mean = [&](int x0, int y0, int x1, int y1, float* out) {
+        double sum[3] = {0, 0, 0};
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += rgba[(static_cast<size_t>(y) * w + x) * 4 + c];
+        const double n = std::max(1, (x1 - x0) * (y1 - y0));
+        for (int c = 0; c < 3; ++c)
+            out[c] = static_cast<float>(sum[c] / n);
+    };
+    const Platform::Letterbox box({720, 1280}, w, h);
+    Means m;
+    for (int y = 0; y < 1280; y += kSquare)
+        for (int x = 0; x < 720; x += kSquare) {
+            const Platform::FRect r = box.ToOutput(
+                Platform::FRect{static_cast<float>(x), static_cast<float>(y), kSquare, kSquare});
+            float rgb[3];
+            mean(static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                 static_cast<int>(std::lround(r.x + r.w)), static_cast<int>(std::lround(r.y + r.h)),
+                 rgb);
+            m.squares.insert(m.squares.end(), rgb, rgb + 3);
+        }
+    const Platform::FRect vp = box.viewport();
+    float bar[3] = {0, 0, 0};
+    if (vp.x >= 4) mean(0, 0, static_cast<int>(vp.x) - 2, h, bar);
+    if (vp.y >= 4) mean(0, 0, w, static_cast<int>(vp.y) - 2, bar);
+    m.bars = std::max({bar[0], bar[1], bar[2]});
+    return m;
+}
+
+// In windows of the three sizes, in every language, each side screen shows the whole design,
+// scaled and centred between black bars: no part of it is cut off or moved.
+TEST(GameScreenRenderTest, SideScreensShowWholeInEveryWindowSize) {
+    constexpr float kTolerance = 14;
+    std::vector<Shot> shots;
+    for (const auto& shot : Shots())
+        if (IsSideScreen(shot)) shots.push_back(shot);
+    ASSERT_GE(shots.size(), 18u);
+    std::vector<Means> design;
+    for (const auto& size : kWindowSizes) {
+        ScreenStage stage(size);
+        size_t at = 0;
+        for (const auto& lang : kLanguages) {
+            const Localizer localizer(lang);
+            for (const auto& shot : shots) {
+                stage.Show(shot, localizer);
+                stage.Draw();
+                Means m = MeansOf(stage);
+                if (design.size() <= at) {
+                    design.push_back(std::move(m));
+                    ++at;
+                    continue;
+                }
+                const Means& want = design[at++];
+                EXPECT_LE(m.bars, 1) << shot.file << " in " << lang << " at " << size.name();
+                int differing = 0;
+                for (size_t i = 0; i < want.squares.size(); ++i)
+                    differing += std::abs(m.squares[i] - want.squares[i]) > kTolerance;
+                EXPECT_EQ(differing, 0) << shot.file << " in " << lang << " at " << size.name();
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "economy/NestPresenter.h"
+#include "features/ufo/Ufo.h"
 #include "framework/LanguageMgr.h"
 #include "platform/engine/Screenshot.h"
 #include "platform/toolkit/Controller.h"
@@ -332,6 +333,13 @@ void RedeemScreen(GObject& d) {
     }
 }
 
+// German and Malay centre the agreement line, as the screen does on entering.
+void RedeemAgreement(GObject& d, const std::string& lang) {
+    if (!Dialogs::RedeemDialog::CentresAgreement(lang)) return;
+    GObject& content = *At(d, "content").asLoader()->content();
+    Dialogs::RedeemDialog::LayoutAgreementCentred(*At(content, "insCom").asCom());
+}
+
 void RedeemRecords(GObject& d) {
     GList& list = *At(d, "list").asList();
     const char* apps[] = {"Banco Inter", "PayPal", "Sberbank"};
@@ -371,6 +379,18 @@ void Milestones(GObject& d, const char* buttonState) {
     bar.SetMax(316.5f);
     bar.SetValue(96.5f);
     Page(d, "bottomCom.redeemBtn", "state", buttonState);
+}
+// The main screen with the UFO passing over the board: a third of the way along its second leg,
+// where it crosses from the bottom left to the top right.
+void PassingUfo(GObject& m) {
+    MainScreen(m);
+    GObjectPtr ufo = UIPackage::CreateObjectFromURL(GameUi::Ufo::kUrl);
+    const auto points = GameUi::Ufo::FlightPoints(720, 1280, ufo->width());
+    const Platform::Vec2 at{points[1].x + (points[2].x - points[1].x) / 3,
+                            points[1].y + (points[2].y - points[1].y) / 3};
+    ufo->SetPivot(0.5f, 0.5f, true);
+    ufo->SetXY(at.x, at.y);
+    m.asCom()->AddChild(ufo);
 }
 }  // namespace
 
@@ -436,6 +456,7 @@ std::vector<Shot> Shots() {
              At(m, "recycleArea").SetVisible(true);
              At(m, "quickBuyBtn").SetVisible(false);
          }},
+        {"main_ufo", "ui://main/MainScene", true, PassingUfo},
         // The quick-buy button on a full board: a nest to get, then every nest open.
         {"main_buy_nest", "ui://main/MainScene", true,
          [](GObject& m) {
@@ -545,7 +566,7 @@ std::vector<Shot> Shots() {
              Instructions(p, true, Dialogs::RuleIndex::REAL_SPIN);
              At(p, "list").asCom()->scrollPane()->ScrollBottom();
          }},
-        {"dialog_redeem", "ui://redeem/提现界面", true, RedeemScreen},
+        {"dialog_redeem", "ui://redeem/提现界面", true, RedeemScreen, "", RedeemAgreement},
         {"dialog_redeem_input", "ui://redeem/弹窗_邮箱输入", false,
          [](GObject& d) { Var(d, "title", "method", "Banco Inter"); }},
         {"dialog_redeem_success", "ui://redeem/弹窗_提交成功", false, nullptr},
@@ -624,7 +645,8 @@ std::vector<Shot> Shots() {
     return shots;
 }
 
-ScreenStage::ScreenStage() : renderer_(720, 1280) {
+ScreenStage::ScreenStage(WindowSize window)
+    : renderer_(window.width, window.height, Platform::Vec2{720, 1280}) {
     rasterizer_ = Platform::TtfTextRasterizer::FromResources(kResources);
     root_ = std::make_shared<GRoot>(&renderer_, rasterizer_.get());
     UIPackage::SetResourceRoot(kResources);
@@ -668,14 +690,19 @@ GObject& ScreenStage::Show(const Shot& shot, const Localizer& localizer) {
     }
     if (shot.fill) shot.fill(*view_);
     localizer.Apply(*view_);
+    if (shot.localFill) shot.localFill(*view_, localizer.lang());
     root_->Update(0.5f);
     return *view_;
 }
 
-bool ScreenStage::Save(const std::filesystem::path& file, std::string& error) {
+void ScreenStage::Draw() {
     renderer_.BeginFrame({40, 30, 24, 255});
     root_->Draw();
     renderer_.EndFrame();
+}
+
+bool ScreenStage::Save(const std::filesystem::path& file, std::string& error) {
+    Draw();
     return Platform::Screenshot::Save(renderer_, file, error);
 }
 

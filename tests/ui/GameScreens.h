@@ -34,6 +34,13 @@ inline const std::vector<std::string> kPackages = {
     "common",  "loading", "cat",      "effect", "main",   "shop",        "achievement",
     "gameIns", "setting", "evaluate", "task",   "redeem", "unlockredeem"};
 
+// The window sizes the game is checked in: the design, the design's shape smaller, landscape.
+struct WindowSize {
+    int width, height;
+    std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+inline const std::vector<WindowSize> kWindowSizes = {{720, 1280}, {540, 960}, {1280, 800}};
+
 // Stands in for the localization layer: every text that is a key of the language table shows
 // that key's text in the chosen language, and Japanese takes the CJK font as in the game.
 class Localizer {
@@ -76,21 +83,26 @@ struct Shot {
     std::function<void(Toolkit::GObject&)> fill;
     // What the screen shows over; dialogs open over the main screen unless told otherwise.
     std::string backdrop = "";
+    // What the screen's code does differently in some languages, given the language.
+    std::function<void(Toolkit::GObject&, const std::string&)> localFill = nullptr;
 };
 
 // Every screen and dialog in the states the game shows them in.
 std::vector<Shot> Shots();
 
-// The game's packages on a 720 x 1280 stage.
+// The game's packages on a 720 x 1280 stage, drawn into a picture of the window's size (the
+// design letterboxed into it, as in a window).
 class ScreenStage {
   public:
-    ScreenStage();
+    explicit ScreenStage(WindowSize window = kWindowSizes.front());
     ~ScreenStage();
     ScreenStage(const ScreenStage&) = delete;
     ScreenStage& operator=(const ScreenStage&) = delete;
 
     // Puts one screen on the stage in a language; dialogs open behind the dark modal layer.
     Toolkit::GObject& Show(const Shot& shot, const Localizer& localizer);
+    // Draws the stage into the renderer's picture.
+    void Draw();
     // Draws the stage and writes the picture.
     bool Save(const std::filesystem::path& file, std::string& error);
     Platform::TtfTextRasterizer& rasterizer() { return *rasterizer_; }

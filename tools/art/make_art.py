@@ -20,6 +20,7 @@ import cats  # noqa: E402
 import effects  # noqa: E402
 import gameins_art  # noqa: E402
 import online_art  # noqa: E402
+import redeem_art  # noqa: E402
 import scenes  # noqa: E402
 import setting_art  # noqa: E402
 import evaluate_art  # noqa: E402
@@ -55,7 +56,8 @@ def main():
     for group in (ui.all_items(), scenes.all_items(), effects.all_items(),
                   gameins_art.all_items(), setting_art.all_items(),
                   evaluate_art.all_items(), ufo_art.all_items(),
-                  task_art.all_items(), online_art.all_items()):
+                  task_art.all_items(), online_art.all_items(),
+                  redeem_art.all_items()):
         for name, _w, _h, text in group:
             write(out, name, text)
             count += 1

@@ -4,7 +4,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 from texts.redeem import APPS, app_key  # noqa: E402
+from redeem_art import picture_name  # noqa: E402
 from uikit import (WHITE, BROWN, image, component, ctrl, show, img, graph, text, loader,  # noqa: E402
                    com, button_item)
 
@@ -13,14 +15,6 @@ TOP_H = 110
 CREAM = "#fff6e6"
 EDGE = "#f3dcb4"
 GREEN = "#3f9b2a"
-# Each app's picture: a neutral wallet, card or bank sign on its own tint, with its name.
-APP_LOOKS = {
-    "Messenger": ("wallet", "#5b8de0"), "Cash App": ("wallet", "#3fae5a"),
-    "Tez": ("card", "#e0913a"), "PayPal": ("wallet", "#3a6fb8"), "PayPay": ("card", "#d8504a"),
-    "Coinbase": ("card", "#4a6fd8"), "Banco Inter": ("bank", "#e07a2a"),
-    "Nubank": ("bank", "#8a4ac8"), "LinePay": ("wallet", "#2fa84a"),
-    "Alipay": ("card", "#2f8ad8"), "Sberbank": ("bank", "#2f9a5a"),
-}
 METHOD_PAGES = list(APPS)
 # Sizes the code's list rules start from (RedeemDialog reads the lists' own boxes).
 METHOD_LIST = (40, 300, 640, 300)
@@ -28,32 +22,13 @@ AMOUNT_LIST = (40, 680, 640, 130)
 INS_Y = 860
 
 
-def sign(kind, page):
-    """The drawn sign of one kind, in white on the tint, in an 80 x 50 box at (40, 10)."""
-    on = [show("method", *[a for a in APPS if APP_LOOKS[a][0] == kind])]
-    if kind == "wallet":
-        return [graph("wallet", 40, 12, 80, 50, WHITE, radius=10, gears=on),
-                graph("walletFlap", 88, 26, 36, 22, "#e9eef5", radius=8, gears=on),
-                graph("walletDot", 98, 32, 10, 10, "#9aa6b8", shape="ellipse", gears=on)]
-    if kind == "card":
-        return [graph("card", 36, 12, 88, 54, WHITE, radius=8, gears=on),
-                graph("cardStripe", 36, 22, 88, 10, "#4a4a5a", gears=on),
-                graph("cardChip", 46, 42, 18, 14, "#e6c35a", radius=3, gears=on)]
-    return [graph("bankRoof", 40, 10, 80, 14, WHITE, radius=6, gears=on),
-            graph("bankCol1", 46, 26, 12, 30, WHITE, gears=on),
-            graph("bankCol2", 74, 26, 12, 30, WHITE, gears=on),
-            graph("bankCol3", 102, 26, 12, 30, WHITE, gears=on),
-            graph("bankBase", 38, 58, 84, 10, WHITE, radius=3, gears=on)]
-
-
 def pay_icon():
-    children = [graph("bg", 0, 0, 160, 110, "#7a8aa0", radius=18, relations=["size"], gears=[
-        {"type": "color", "controller": "method",
-         "values": {a: APP_LOOKS[a][1] for a in APPS}}])]
-    for kind in ("wallet", "card", "bank"):
-        children += [dict(c, relations=["center-center"]) for c in sign(kind, None)]
+    # One drawn tile a method (tools/art/redeem_art.py), its name written over the lower strip.
+    children = [img("tile%d" % i, "ui://redeem/" + picture_name(name), 0, 0, 160, 110,
+                    relations=["size"], gears=[show("method", name)])
+                for i, name in enumerate(APPS)]
     for i, name in enumerate(APPS):
-        children.append(text("name%d" % i, app_key(name), 6, 72, 148, 34, size=22, color=WHITE,
+        children.append(text("name%d" % i, app_key(name), 6, 70, 148, 34, size=22, color=WHITE,
                              outline=2, outline_color="#2a2a3a", single=True,
                              relations=["width", "bottom-bottom"],
                              gears=[show("method", name)]))
@@ -151,6 +126,7 @@ def redeem_package():
         image("panel", "dialog_panel", 600, 720, [64, 64, 472, 592]),
         image("ico_cash", "ico_cash", 64, 64),
         image("ico_check", "ico_check", 40, 40),
+    ] + [image(picture_name(a), picture_name(a), 160, 110) for a in APPS] + [
         pay_icon(), method_btn(), amount_btn(), record_btn(),
         button_item("CheckBox", 48, 48, [
             graph("edge", 0, 0, 48, 48, "#c0956a", radius=10),

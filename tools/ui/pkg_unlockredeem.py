@@ -61,7 +61,7 @@ def redeem_btn():
 
 def unlockredeem_package():
     return [
-        image("ico_amazon", "ico_cash", 64, 64),
+        image("ico_amazon", "redeem_giftcard", 64, 64),
         image("panel", "dialog_panel", 600, 720, [64, 64, 472, 592]),
         image("bar_bg", "bar_bg", 400, 36, [18, 17, 364, 2]),
         image("bar_fill", "bar_fill", 400, 36, [18, 17, 364, 2]),

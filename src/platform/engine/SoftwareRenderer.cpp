@@ -28,12 +28,14 @@ SDL_Renderer* MakeRenderer(SDL_Surface* surface) {
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer(int width, int height)
-    : SoftwareRenderer(MakeSurface(width, height), width, height) {}
+    : SoftwareRenderer(MakeSurface(width, height),
+                       Vec2{static_cast<float>(width), static_cast<float>(height)}) {}
 
-SoftwareRenderer::SoftwareRenderer(SDL_Surface* surface, int width, int height)
-    : SdlRenderer(MakeRenderer(surface),
-                  Vec2{static_cast<float>(width), static_cast<float>(height)}),
-      surface_(surface) {}
+SoftwareRenderer::SoftwareRenderer(int width, int height, Vec2 designSize)
+    : SoftwareRenderer(MakeSurface(width, height), designSize) {}
+
+SoftwareRenderer::SoftwareRenderer(SDL_Surface* surface, Vec2 designSize)
+    : SdlRenderer(MakeRenderer(surface), designSize), surface_(surface) {}
 
 SoftwareRenderer::~SoftwareRenderer() {
     // The renderer draws into the surface, so it goes first.

@@ -94,7 +94,7 @@ void RedeemDialog::OnEnter() {
     FillAmountList();
     ApplyAgreement();
     const std::string& language = Master::LanguageMgr::curLanguageKey();
-    if (language == "de" || language == "ms") LayoutAgreementCentred();
+    if (_insCom && CentresAgreement(language)) LayoutAgreementCentred(*_insCom);
     GameStatisticsHelper::instance().ShowRedeem();
     Player::redeem().listener.OnRedeemSuccess(this, [this] { RefreshBalance(); });
     Player::gameListener().OnCashChanged(this, [this] { RefreshBalance(); });
@@ -179,18 +179,21 @@ void RedeemDialog::ApplyAgreement() {
     if (_okBtn) _okBtn->SetGrayed(!_hasAgreeIns);
 }
 
-void RedeemDialog::LayoutAgreementCentred() {
+bool RedeemDialog::CentresAgreement(const std::string& language) {
+    return language == "de" || language == "ms";
+}
+
+void RedeemDialog::LayoutAgreementCentred(Toolkit::GComponent& insCom) {
     // German and Malay sentences are long: the line takes the whole width and the rules
     // button goes below it.
-    if (!_insCom) return;
-    Toolkit::GObject* n2 = _insCom->GetChild("n2");
-    Toolkit::GObject* ins = _insCom->GetChild("insBtn");
-    Toolkit::GObject* check = _insCom->GetChild("checkBtn");
+    Toolkit::GObject* n2 = insCom.GetChild("n2");
+    Toolkit::GObject* ins = insCom.GetChild("insBtn");
+    Toolkit::GObject* check = insCom.GetChild("checkBtn");
     if (!n2 || !ins || !check) return;
-    const float centreX = _insCom->width() / 2;
+    const float centreX = insCom.width() / 2;
     const float centreY = n2->y() + n2->height() / 2;
     // The line may use the width left beside the check box on both sides.
-    n2->SetWidth(_insCom->width() - 2 * (check->x() + check->width() + 8));
+    n2->SetWidth(insCom.width() - 2 * (check->x() + check->width() + 8));
     n2->SetPivot(0.5f, 0.5f, true);
     ins->SetPivot(0.5f, 0.5f, true);
     n2->SetXY(centreX, centreY);

@@ -39,6 +39,10 @@ class RedeemDialog : public Master::SDialog {
                                        float columnGap);
     // The rows of the method list (its package gives two).
     static constexpr int kMethodLines = 2;
+    // The languages whose agreement line is centred with the rules button below it.
+    static bool CentresAgreement(const std::string& language);
+    // That layout, on the agreement row "insCom".
+    static void LayoutAgreementCentred(Toolkit::GComponent& insCom);
 
     // The first failing check of the confirm button, or Ok: agreement, method, amount,
     // network, cash.
@@ -65,7 +69,6 @@ class RedeemDialog : public Master::SDialog {
     void SelectMethod(RedeemMethodBtn* item);
     void SelectAmount(RedeemAmountBtn* item);
     void ApplyAgreement();
-    void LayoutAgreementCentred();
     void OnConfirm();
 
     bool _hasAgreeIns = true;

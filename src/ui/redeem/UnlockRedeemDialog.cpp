@@ -1,20 +1,28 @@
 #include "ui/redeem/UnlockRedeemDialog.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "economy/PayApp.h"
 #include "economy/RewardPresenter.h"
 #include "economy/UnlockRedeemPresenter.h"
 #include "framework/LanguageMgr.h"
+#include "framework/RandomUtil.h"
 #include "framework/SAudioManager.h"
 #include "framework/SDialogManager.h"
+#include "framework/STopUILayer.h"
 #include "framework/SUIExtend.h"
 #include "framework/SVibrationManager.h"
 #include "framework/Util.h"
+#include "framework/tw.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GList.h"
+#include "platform/toolkit/GMovieClip.h"
 #include "platform/toolkit/GProgressBar.h"
 #include "platform/toolkit/UIObjectFactory.h"
+#include "platform/toolkit/UIPackage.h"
 #include "sdk/GameStatisticsHelper.h"
 #include "shell/AudioConfig.h"
 #include "shell/Player.h"
@@ -26,6 +34,18 @@
 namespace Dialogs {
 
 using Master::ResultCode;
+namespace tw = Master::tw;
+
+namespace {
+constexpr float kVibrateInterval = 0.3f;
+constexpr float kFinishSoundInterval = 0.2f;
+// An animated gift card rests on this frame once it has landed.
+constexpr int kLandedFrame = 14;
+}  // namespace
+
+UnlockRedeemDialog::~UnlockRedeemDialog() {
+    RemoveFlyIcons();
+}
 
 void UnlockRedeemDialog::OnInit() {
     Toolkit::UIObjectFactory::Bind<UnlockRedeemBtn>(UnlockRedeemBtn::kUrl);
@@ -52,6 +72,7 @@ void UnlockRedeemDialog::OnEnter() {
 
 void UnlockRedeemDialog::OnExit() {
     if (Player::HasInstance()) Player::unlockRedeem().listener.Remove(this);
+    RemoveFlyIcons();
 }
 
 void UnlockRedeemDialog::FillList() {
@@ -92,8 +113,101 @@ void UnlockRedeemDialog::UpdateView() {
 
 void UnlockRedeemDialog::OnClaimed() {
     Master::SVibrationManager::ShortVibrate();
-    Master::SAudioManager::PlaySound(AudioConfig::rewardAmazon());
+    Master::SAudioManager::PlayUISound(AudioConfig::rewardAmazon());
+    FlyIcons();
+}
+
+void UnlockRedeemDialog::FlyIcons() {
+    Toolkit::GObject* target = _bar ? _bar->GetChild("iconNode") : nullptr;
+    // Without the picture or its target the bar moves at once.
+    if (!target || !Toolkit::UIPackage::GetItemByURL(Fly_Icon_URL)) {
+        UpdateView();
+        return;
+    }
+    auto& layer = Master::STopUILayer::instance();
+    const Platform::Vec2 start{layer.width() / 2, layer.height() / 2};
+    const Platform::Vec2 end =
+        target->TransformPoint({target->width() / 2, target->height() / 2}, &layer);
+    std::erase_if(_flyIcons, [](const auto& icon) { return icon->disposed() || !icon->parent(); });
+    for (int i = 0; i < kFlyCount; ++i)
+        CreateFlyIcon(i, start, end, target->width(), target->height());
+}
+
+void UnlockRedeemDialog::CreateFlyIcon(int index, Platform::Vec2 start, Platform::Vec2 end,
+                                       float width, float height) {
+    auto sprite = Toolkit::UIPackage::CreateObjectFromURL(Fly_Icon_URL);
+    if (!sprite) {
+        OnFlyIconArrived();
+        return;
+    }
+    auto& layer = Master::STopUILayer::instance();
+    auto holder = std::make_shared<Toolkit::GComponent>();
+    holder->SetTouchable(false);
+    sprite->SetSize(width, height);
+    sprite->SetPivot(0.5f, 0.5f, true);
+    sprite->SetXY(0, 0);
+    holder->AddChild(sprite);
+    layer.AddChild(holder);
+    holder->SetXY(start.x, start.y);
+    // Each card waits for its turn out of sight.
+    holder->SetVisible(false);
+
+    // The draws keep their order so a seeded source gives the same burst every time.
+    const int step = Master::RandomUtil::FromTo(0, 18);
+    const int r1 = Master::RandomUtil::FromTo(8, 25);
+    const int r2 = Master::RandomUtil::FromTo(8, 25);
+    const int dx = Master::RandomUtil::FromTo(-10, 10);
+    const int dy = Master::RandomUtil::FromTo(-2, 4);
+    const double angle = step * 20.0 * std::numbers::pi / 180.0;
+    const float burstX = start.x + static_cast<float>(std::cos(angle) * r1 * 10 + dx);
+    const float burstY = start.y + static_cast<float>(std::sin(angle) * r2 * 6 + dy);
+    const float startDelay = static_cast<float>(index) * 0.02f + 0.05f;
+    const float burstTime = static_cast<float>(index) * 0.01f + 0.1f + 0.2f;
+
+    std::weak_ptr<Toolkit::GObject> weakSprite = sprite;
+    std::weak_ptr<Toolkit::GComponent> weakHolder = holder;
+    Toolkit::GComponent* raw = holder.get();
+    tw::RunTween(*holder,
+                 tw::Sequence(tw::Delay(startDelay), tw::Callback([raw] { raw->SetVisible(true); }),
+                              tw::MoveTo(burstTime, burstX, burstY, Platform::Ease::OutQuart),
+                              tw::MoveTo(0.8f, end, Platform::Ease::OutQuart),
+                              tw::Callback([this, weakSprite, weakHolder] {
+                                  if (auto s = weakSprite.lock()) {
+                                      if (auto* clip = s->asMovieClip()) {
+                                          clip->SetPlaying(false);
+                                          clip->SetFrame(kLandedFrame);
+                                      }
+                                  }
+                                  OnFlyIconArrived();
+                                  auto h = weakHolder.lock();
+                                  if (!h || h->disposed()) return;
+                                  tw::RunTween(*h, tw::AlphaTo(0.2f, 0));
+                                  tw::RunTween(*h, tw::ScaleTo(0.3f, 2));
+                                  tw::RunTween(*h, tw::RemoveSelf(0.3f));
+                              })));
+    _flyIcons.push_back(holder);
+}
+
+void UnlockRedeemDialog::OnFlyIconArrived() {
+    Master::SVibrationManager::ShortVibrateLimit("show_fly_ani_finish_cash", kVibrateInterval, 1);
+    Master::SAudioManager::PlayUISoundLimit(AudioConfig::flyAmazonFinishSound(),
+                                            kFinishSoundInterval, 1);
     UpdateView();
+}
+
+void UnlockRedeemDialog::RemoveFlyIcons() {
+    for (auto& icon : _flyIcons) {
+        if (icon->disposed()) continue;
+        tw::StopAllTween(*icon);
+        icon->Dispose();
+    }
+    _flyIcons.clear();
+}
+
+int UnlockRedeemDialog::flyingIconCount() const {
+    return static_cast<int>(std::count_if(_flyIcons.begin(), _flyIcons.end(), [](const auto& icon) {
+        return !icon->disposed() && icon->parent() != nullptr;
+    }));
 }
 
 void UnlockRedeemDialog::OnRedeemTap() {

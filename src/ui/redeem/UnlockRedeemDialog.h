@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "framework/SDialog.h"
+#include "platform/engine/RenderTypes.h"
 
 namespace Toolkit {
+class GObject;
 class GList;
 class GComponent;
 class GProgressBar;
@@ -20,8 +25,13 @@ class UnlockRedeemDialog : public Master::SDialog {
     static constexpr const char* Fly_Icon_URL = "ui://unlockredeem/ico_amazon";
     // The milestone flow's tag for the account input and the success dialog.
     static constexpr const char* kFrom = "2";
+    static constexpr int kFlyCount = 20;
+
+    ~UnlockRedeemDialog() override;
 
     Toolkit::GList* list() const { return _list; }
+    // The gift cards still on screen after a claim.
+    int flyingIconCount() const;
 
   protected:
     void OnInit() override;
@@ -34,10 +44,18 @@ class UnlockRedeemDialog : public Master::SDialog {
     void UpdateView();
     void OnClaimed();
     void OnRedeemTap();
+    void FlyIcons();
+    void CreateFlyIcon(int index, Platform::Vec2 start, Platform::Vec2 end, float width,
+                       float height);
+    void OnFlyIconArrived();
+    void RemoveFlyIcons();
 
     Toolkit::GList* _list = nullptr;
     Toolkit::GComponent* _bottom = nullptr;
     Toolkit::GProgressBar* _bar = nullptr;
+    // The flying gift cards live on the top layer, above the dialog; they go with it so no
+    // arrival reaches a closed dialog.
+    std::vector<std::shared_ptr<Toolkit::GObject>> _flyIcons;
 };
 
 }  // namespace Dialogs
