@@ -6,6 +6,7 @@
 
 #include "platform/audio/DesktopHaptics.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/engine/MemoryClipboard.h"
 #include "platform/engine/RecordingUrlOpener.h"
 
 namespace Platform {
@@ -22,6 +23,8 @@ NullAudioDevice g_silence;
 DesktopHaptics g_noVibrator;
 UrlOpener* g_urlOpener = nullptr;
 RecordingUrlOpener g_recordedUrls;
+Clipboard* g_clipboard = nullptr;
+MemoryClipboard g_ownClipboard;
 }  // namespace
 
 void Engine::Install(const Services& services) {
@@ -35,6 +38,7 @@ void Engine::Uninstall() {
     g_installed = false;
     // Each run records its own links.
     g_recordedUrls.Clear();
+    g_ownClipboard.SetText({});
 }
 
 bool Engine::IsRunning() {
@@ -93,6 +97,14 @@ Haptics& Engine::Vibrator() {
 
 UrlOpener& Engine::Urls() {
     return g_urlOpener ? *g_urlOpener : g_recordedUrls;
+}
+
+Clipboard& Engine::SystemClipboard() {
+    return g_clipboard ? *g_clipboard : g_ownClipboard;
+}
+
+void Engine::SetSystemClipboard(Clipboard* clipboard) {
+    g_clipboard = clipboard;
 }
 
 void Engine::SetUrlOpener(UrlOpener* opener) {

@@ -11,6 +11,7 @@ class FrameLoop;
 class Haptics;
 class PrefsStore;
 class UrlOpener;
+class Clipboard;
 
 // Where the code above the platform finds the engine's services of the running app.
 // The world sets them up and clears them; nothing here owns them.
@@ -52,6 +53,10 @@ class Engine {
     static UrlOpener& Urls();
     // Not owned; the owner clears it (nullptr) before it goes away.
     static void SetUrlOpener(UrlOpener* opener);
+    // The system clipboard with a window; the process's own one otherwise.
+    static Clipboard& SystemClipboard();
+    // Null restores the process's own one.
+    static void SetSystemClipboard(Clipboard* clipboard);
 };
 
 }  // namespace Platform

@@ -108,10 +108,12 @@ WindowHost::WindowHost(const Options& options) {
     renderer_ = std::make_unique<SdlRenderer>(sdl, kDesign);
     UpdateGeometry();
     Engine::SetUrlOpener(&urlOpener_);
+    Engine::SetSystemClipboard(&clipboard_);
 }
 
 WindowHost::~WindowHost() {
     if (&Engine::Urls() == &urlOpener_) Engine::SetUrlOpener(nullptr);
+    if (&Engine::SystemClipboard() == &clipboard_) Engine::SetSystemClipboard(nullptr);
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Letterbox.h"
 #include "platform/engine/RenderTypes.h"
+#include "platform/engine/SdlClipboard.h"
 #include "platform/engine/SdlEventTranslator.h"
 #include "platform/engine/SdlUrlOpener.h"
 #include "platform/engine/WindowPlacement.h"
@@ -94,6 +95,7 @@ class WindowHost {
     WindowPlacement placement_;
     // Links open in the desktop's browser or mail program while the window is up.
     SdlUrlOpener urlOpener_;
+    SdlClipboard clipboard_;
 };
 
 }  // namespace Platform
