@@ -40,6 +40,7 @@ from pkg_ufo import ufo_items  # noqa: E402
 from pkg_task import task_package  # noqa: E402
 from pkg_redeem import redeem_package  # noqa: E402
 from pkg_unlockredeem import unlockredeem_package  # noqa: E402
+from pkg_fs_reward import fs_reward_items  # noqa: E402
 
 
 if __name__ == "__main__":
@@ -61,3 +62,4 @@ if __name__ == "__main__":
     write("task", task_package())
     write("redeem", redeem_package())
     write("unlockredeem", unlockredeem_package())
+    write("fs_real", fs_reward_items())
