@@ -1,4 +1,5 @@
-"""The sweepstakes reward screens' pictures: the chip banner that slides in, the jigsaw frame
+"""The sweepstakes reward screens' pictures: the chip banner that slides in and its window, the
+jigsaw frame
 under a prize, the page arrow of the prize pictures and the free-claim badge. Same style as
 ui.py: soft deep outlines, top-lit gradients, white highlights and a gentle shadow."""
 from kit import darken, document, f, lin, rad, star_path, twinkle
@@ -7,27 +8,38 @@ PURPLE = "#8a3fd1"
 GOLD_EDGE = "#a35a0a"
 
 
-def sw_banner(w=460, h=130):
-    """A purple plaque with a gold rim and a round window on the left for the chip."""
+def sw_banner(w=460, h=120):
+    """A purple plaque with a gold rim: the chip banner's ground."""
     o = darken(PURPLE, 0.5)
     defs = (lin("swBannerFace", [(0, "#c07bff"), (0.55, PURPLE), (1, darken(PURPLE, 0.2))]) +
-            lin("swBannerRim", [(0, "#fff3a8"), (0.5, "#ffd23f"), (1, "#e09a1a")]) +
-            rad("swBannerWindow", [(0, "#fff7ff"), (0.8, "#f0d4ff"), (1, "#d6a8ff")]))
-    r = (h - 24) / 2
+            lin("swBannerRim", [(0, "#fff3a8"), (0.5, "#ffd23f"), (1, "#e09a1a")]))
+    r = (h - 20) / 2
     body = (
-        '<rect x="10" y="16" width="{w}" height="{h}" rx="{r}" fill="#3b1f35" opacity="0.22"/>'
+        '<rect x="10" y="14" width="{w}" height="{h}" rx="{r}" fill="#3b1f35" opacity="0.22"/>'
         '<rect x="6" y="6" width="{w}" height="{h}" rx="{r}" fill="url(#swBannerRim)" '
         'stroke="{g}" stroke-width="4"/>'
         '<rect x="16" y="16" width="{wi}" height="{hi}" rx="{ri}" fill="url(#swBannerFace)" '
         'stroke="{o}" stroke-width="3"/>'
-        '<rect x="{hx}" y="24" width="{hw}" height="12" rx="6" fill="#ffffff" opacity="0.35"/>'
-        '<circle cx="{cx}" cy="{cy}" r="{wr}" fill="url(#swBannerWindow)" stroke="{o}" '
-        'stroke-width="3"/>'
+        '<rect x="40" y="24" width="{hw}" height="12" rx="6" fill="#ffffff" opacity="0.35"/>'
         '{t1}{t2}').format(
-        w=f(w - 12), h=f(h - 24), r=f(r), g=GOLD_EDGE, wi=f(w - 32), hi=f(h - 44), ri=f(r - 10),
-        o=o, hx=f(h + 10), hw=f(w - h - 60), cx=f(6 + r), cy=f(6 + r), wr=f(r - 14),
-        t1=twinkle(w - 40, 30, 9), t2=twinkle(w - 70, h - 34, 6, opacity=0.8))
+        w=f(w - 12), h=f(h - 20), r=f(r), g=GOLD_EDGE, wi=f(w - 32), hi=f(h - 40), ri=f(r - 10),
+        o=o, hw=f(w - 100), t1=twinkle(w - 40, 30, 9), t2=twinkle(w - 70, h - 30, 6, opacity=0.8))
     return document(w, h, body, defs)
+
+
+def sw_banner_window(size=116):
+    """The round gold-rimmed window of the banner where the flying chips land."""
+    o = darken(PURPLE, 0.5)
+    defs = (lin("swWindowRim", [(0, "#fff3a8"), (0.5, "#ffd23f"), (1, "#e09a1a")]) +
+            rad("swWindowFace", [(0, "#fff7ff"), (0.8, "#f0d4ff"), (1, "#d6a8ff")]))
+    c = size / 2
+    body = ('<circle cx="{c}" cy="{cs}" r="{r}" fill="#3b1f35" opacity="0.22"/>'
+            '<circle cx="{c}" cy="{c}" r="{r}" fill="url(#swWindowRim)" stroke="{g}" '
+            'stroke-width="4"/>'
+            '<circle cx="{c}" cy="{c}" r="{ri}" fill="url(#swWindowFace)" stroke="{o}" '
+            'stroke-width="3"/>{t}').format(c=f(c), cs=f(c + 4), r=f(c - 6), ri=f(c - 16),
+                                             g=GOLD_EDGE, o=o, t=twinkle(c + 30, c - 32, 8))
+    return document(size, size, body, defs)
 
 
 def sw_piece_frame(size=220):
@@ -81,7 +93,8 @@ def sw_free_badge(size=64):
 
 
 def all_items():
-    return [("sw_banner", 460, 130, sw_banner()),
+    return [("sw_banner", 460, 120, sw_banner()),
+            ("sw_banner_window", 116, 116, sw_banner_window()),
             ("sw_piece_frame", 220, 220, sw_piece_frame()),
             ("sw_page_arrow", 64, 96, sw_page_arrow()),
             ("sw_free_badge", 64, 64, sw_free_badge())]

@@ -5,6 +5,8 @@ TEXTS = {
     "sw_reward_title": ["Chips won!", "Fragments gagnés\u00a0!", "Teile gewonnen!",
                         "¡Fragmentos ganados!", "Peças ganhas!", "かけらを獲得！",
                         "Cebisan dimenangi!", "Kepingan didapat!"],
+    "sw_banner_chips": ["Chips", "Fragments", "Teile", "Fragmentos", "Peças", "かけら",
+                        "Cebisan", "Kepingan"],
     "sw_chip_title": ["You found a prize chip!", "Tu as trouvé un fragment\u00a0!",
                       "Du hast ein Preisteil gefunden!", "¡Encontraste un fragmento!",
                       "Você achou uma peça!", "賞品のかけらを発見！",

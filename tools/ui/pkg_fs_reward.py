@@ -26,7 +26,8 @@ def pictures():
         image("rw_ribbon", "dialog_ribbon", 560, 120, [100, 0, 360, 120]),
         image("rw_glow", "effect_levelup", 256, 256),
         image("rw_frame", "sw_piece_frame", 220, 220),
-        image("rw_banner", "sw_banner", 460, 130, [130, 0, 300, 130]),
+        image("rw_banner", "sw_banner", 460, 120, [60, 0, 340, 120]),
+        image("rw_window", "sw_banner_window", 116, 116),
         image("rw_arrow", "sw_page_arrow", 64, 96),
         image("rw_free", "sw_free_badge", 64, 64),
         image("rw_video", "ico_video", 48, 48),
@@ -40,12 +41,12 @@ def pictures():
     ]
 
 
-def bar(name, w, h, label, size):
+def bar(name, w, h, label, size, inset=8):
     # A progress bar whose label child the screens write ("title" or "text").
     return component(name, w, h, [
         img("bg", src("rw_bar_bg"), 0, 0, w, h, relations=["size"]),
         img("bar", src("rw_bar_fill"), 0, 0, w, h),
-        text(label, "", 8, 0, w - 16, h, size=size, color=WHITE, outline=2,
+        text(label, "", inset, 0, w - 2 * inset, h, size=size, color=WHITE, outline=2,
              outline_color=PURPLE_OUTLINE, single=True, relations=["size"]),
     ], extension="progress", progress={"max": 100, "value": 0})
 
@@ -78,11 +79,15 @@ def float_word():
 
 
 def chip_banner():
-    # Slides in from the left edge: the chip in the window, the chips owned beside it.
-    return component("碎片获得", 460, 130, [
-        img("bg", src("rw_banner"), 0, 0, 460, 130),
-        com("iconNode", src("BannerIcon"), 22, 17),
-        text("title", "", 140, 26, 290, 76, size=44, color=WHITE, outline=3,
+    # Slides in from the left edge. The global fly-in puts it at y 627 and flies the chips to
+    # (226, 734): the middle of its window.
+    return component("碎片获得", 460, 170, [
+        img("bg", src("rw_banner"), 0, 47, 460, 120),
+        text("label", "sw_banner_chips", 26, 67, 150, 80, size=30, color=WHITE, outline=3,
+             outline_color=PURPLE_OUTLINE, single=True),
+        img("window", src("rw_window"), 168, 49, 116, 116),
+        com("iconNode", src("BannerIcon"), 178, 59),
+        text("title", "", 290, 67, 150, 80, size=44, color=WHITE, outline=3,
              outline_color=PURPLE_OUTLINE, single=True),
     ], opaque=False)
 
@@ -140,11 +145,11 @@ def chip_video_btn():
 
 
 def chip_list_item():
-    return component("新实物弹窗-底部item", 110, 150, [
-        graph("edge", 0, 0, 110, 150, EDGE, radius=18),
-        graph("back", 3, 3, 104, 144, CREAM, radius=16),
-        loader("icon", "", 13, 10, 84, 84),
-        com("bar", src("SwItemBar"), 6, 106),
+    return component("新实物弹窗-底部item", 116, 150, [
+        graph("edge", 0, 0, 116, 150, EDGE, radius=18),
+        graph("back", 3, 3, 110, 144, CREAM, radius=16),
+        loader("icon", "", 16, 10, 84, 84),
+        com("bar", src("SwItemBar"), 4, 108),
     ], opaque=False)
 
 
@@ -162,7 +167,7 @@ def chip_node():
 def chip_dialog():
     mid = ["center-center", "middle-middle"]
     return component("SwChipDialog", 720, 1280, [
-        graph("shade", 0, 0, 720, 1280, "#1e0f2e99", relations=["size"]),
+        graph("shade", 0, 0, 720, 1280, "#1e0f2ecc", relations=["size"]),
         com("node", src("SwChipNode"), 30, 130, relations=mid),
         img("glow", src("rw_glow"), 360, 440, 340, 340, pivot=[0.5, 0.5], anchor=True,
             alpha=0.85, relations=mid),
@@ -173,8 +178,8 @@ def chip_dialog():
         com("bar", src("SwChipBar"), 140, 690, relations=mid),
         text("listTitle", "sw_chip_list", 80, 756, 560, 40, size=26, color="#8a6a50",
              single=True, relations=mid),
-        {"type": "list", "name": "list", "x": 70, "y": 800, "width": 580, "height": 150,
-         "layout": "row", "columnGap": 7, "scroll": "horizontal",
+        {"type": "list", "name": "list", "x": 60, "y": 800, "width": 600, "height": 150,
+         "layout": "row", "columnGap": 5, "scroll": "horizontal",
          "defaultItem": src("新实物弹窗-底部item"), "selection": "none", "relations": mid},
         com("videoBtn", src("SwChipVideoBtn"), 190, 980, relations=mid),
     ])
@@ -218,7 +223,7 @@ def info_dialog():
 def fs_reward_items():
     return pictures() + [
         bar("SwChipBar", 440, 48, "text", 26),
-        bar("SwItemBar", 98, 32, "text", 18),
+        bar("SwItemBar", 108, 32, "text", 18, inset=3),
         bar("SwInfoBar", 400, 48, "title", 26),
         prize_chip(), float_word(), banner_icon(), chip_banner(),
         reward_dialog(), redeem_dialog(),
