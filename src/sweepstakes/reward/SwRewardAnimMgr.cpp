@@ -52,6 +52,9 @@ void SwRewardAnimMgr::ShowSwRewardFlyAnim(const data::PrizeRewardBean& bean) {
     if (!root) return;
     auto banner = Create(BannerUrl);
     if (!banner) return;
+    Master::Util::LogDebug("SwRewardAnimMgr",
+                           "ShowSwRewardFlyAnim prizeId=" + std::to_string(bean.prizeId),
+                           "amount=" + com::SwFormat::Count(bean.rewardCount));
     root->AddChild(banner);
     Master::LanguageMgr::AddObserver(banner.get());
     Places places;
