@@ -28,18 +28,16 @@ TEXTS = {
                        "Tukar satu set lengkap dengan emas kucingmu selama sehari penuh!"],
     "sw_redeem_claim": ["Redeem", "Échanger", "Einlösen", "Canjear", "Resgatar", "交換する",
                         "Tebus", "Tukar"],
-    "sw_info_desc": ["Collect every chip to complete this prize. Swipe to see more pictures.",
-                     "Réunis tous les fragments pour compléter ce prix. Glisse pour voir plus "
-                     "d'images.",
-                     "Sammle alle Teile, um diesen Preis zu vervollständigen. Wische für mehr "
-                     "Bilder.",
-                     "Reúne todos los fragmentos para completar este premio. Desliza para ver "
-                     "más imágenes.",
-                     "Junte todas as peças para completar este prêmio. Deslize para ver mais "
-                     "imagens.",
-                     "かけらを全部集めると賞品が完成します。スワイプで他の写真も見られます。",
-                     "Kumpul semua cebisan untuk melengkapkan hadiah ini. Leret untuk lihat "
-                     "gambar lain.",
-                     "Kumpulkan semua kepingan untuk melengkapi hadiah ini. Geser untuk melihat "
-                     "gambar lain."],
+    "sw_info_desc": ["Collect every chip to complete this prize.",
+                     "Réunis tous les fragments pour compléter ce prix.",
+                     "Sammle alle Teile, um diesen Preis zu vervollständigen.",
+                     "Reúne todos los fragmentos para completar este premio.",
+                     "Junte todas as peças para completar este prêmio.",
+                     "かけらを全部集めると賞品が完成します。",
+                     "Kumpul semua cebisan untuk melengkapkan hadiah ini.",
+                     "Kumpulkan semua kepingan untuk melengkapi hadiah ini."],
+    "sw_info_swipe": ["Swipe to see more pictures", "Glisse pour voir plus d'images",
+                      "Wische für mehr Bilder", "Desliza para ver más imágenes",
+                      "Deslize para ver mais imagens", "スワイプで他の写真を見る",
+                      "Leret untuk lihat gambar lain", "Geser untuk melihat gambar lain"],
 }

@@ -213,8 +213,10 @@ def info_dialog():
         com("tabNode2", src("SwTab2"), 288, 676, gears=[show("tabCount", "tab2")]),
         com("tabNode3", src("SwTab3"), 268, 676, gears=[show("tabCount", "tab3")]),
         com("bar", src("SwInfoBar"), 120, 730),
-        text("desc", "sw_info_desc", 60, 800, 520, 150, size=26, auto="none", lineSpacing=2,
+        text("desc", "sw_info_desc", 60, 800, 520, 90, size=26, auto="none", lineSpacing=2,
              bold=False),
+        text("swipeHint", "sw_info_swipe", 60, 896, 520, 50, size=24, color="#8a3fd1",
+             single=True, gears=[show("tabCount", "tab2", "tab3")]),
     ], controllers=[ctrl("icon", ["icon1", "icon2", "icon3"]),
                     ctrl("arrow", ["hide", "right", "mid", "left"]),
                     ctrl("tabCount", ["tab1", "tab2", "tab3"])])
