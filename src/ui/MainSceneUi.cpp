@@ -562,7 +562,13 @@ void MainSceneUi::OpenFreeUpgradeDialog(int nestId, int catId, Closed onClosed) 
 
 bool MainSceneUi::OpenSwChipDialog(int prizeId) {
     auto dialog = SDialogManager::instance().OpenDialog<Real::reward::SwChipDialog>(prizeId);
-    return dialog && dialog->isOpen() && dialog->contentPane() != nullptr;
+    if (!dialog) return false;
+    // Without its package the screen is empty: it goes, and the chip stays on the board.
+    if (!dialog->contentPane()) {
+        dialog->Close();
+        return false;
+    }
+    return dialog->isOpen();
 }
 
 void MainSceneUi::ReportClick(int index) {

@@ -18,6 +18,8 @@ class SwChipDialog : public Dialogs::SVideoDialog {
     bool isFree() const { return _isFree; }
 
   protected:
+    // The screen's own shade covers the board.
+    float modalLayerAlpha() const override { return 0; }
     const AdPointId& _adVideo() const override;
     void InitData(const Args& args) override;
     void OnInit() override;

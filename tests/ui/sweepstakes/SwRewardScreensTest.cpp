@@ -11,6 +11,7 @@
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GLoader.h"
+#include "platform/toolkit/ScrollPane.h"
 #include "platform/toolkit/UIPackage.h"
 #include "sweepstakes/SwMgr.h"
 #include "sweepstakes/mgr/SwPrizeMgr.h"
@@ -91,6 +92,8 @@ TEST_F(SwRewardScreensTest, ChipsAreFreeTwiceThenPaidByVideoAndEachClaimFliesIn)
                   claim.page);
         auto* list = dialog.contentPane()->GetChild("list")->asCom();
         EXPECT_EQ(list->numChildren(), SwMgr::instance().PrizeMgr->prizeCount());
+        // Prizes after the fourth scroll their own entry into view.
+        EXPECT_EQ(list->scrollPane()->posX() > 0, claim.prizeId > 4);
         TapChild(dialog, "videoBtn");
 
         EXPECT_GT(Chips(claim.prizeId), before);
