@@ -235,6 +235,48 @@ TEST_F(SwRewardScreensTest, APrizeWithOnePictureHidesTheArrowsAndIgnoresSwipes) 
     EXPECT_EQ(PageOf(dialog.contentPane(), "arrow"), "hide");
 }
 
+TEST_F(SwRewardScreensTest, TheGlobalFlyInRunsItsStepsAtItsPlacesAndLeavesNothing) {
+    SwMgr::instance().saveData().rewardDatas[6] = 4.0f;
+    SwRewardAnimMgr::Instance().ShowSwRewardFlyAnim({6, 0.5f});
+    Toolkit::GObject* banner = nullptr;
+    Toolkit::GObject* word = nullptr;
+    std::vector<Toolkit::GObject*> chips;
+    for (const auto& child : stage_->children()) {
+        if (child->resourceURL() == SwRewardAnimMgr::BannerUrl) banner = child.get();
+        if (child->resourceURL() == SwRewardAnimMgr::FloatWordUrl) word = child.get();
+        if (child->resourceURL() == SwRewardAnimMgr::PrizeChipUrl) chips.push_back(child.get());
+    }
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(word, nullptr);
+    ASSERT_EQ(chips.size(), static_cast<size_t>(SwRewardAnimMgr::kChipCount));
+    auto* title = banner->asCom()->GetChild("title");
+    EXPECT_EQ(banner->xy().x, -50 - banner->width());
+    EXPECT_EQ(banner->xy().y, 627);
+    EXPECT_EQ(title->text(), "3.5");
+    EXPECT_EQ(word->xy().x, 150);
+    EXPECT_EQ(word->xy().y, 807);
+    EXPECT_EQ(word->asCom()->GetChild("title")->text(), "+0.5");
+    EXPECT_EQ(chips[0]->xy().x, 360) << "from the middle of the screen";
+    EXPECT_EQ(chips[0]->xy().y, 640);
+    EXPECT_EQ(chips[0]->scaleX(), 3);
+
+    RunSeconds(0.55);
+    EXPECT_NEAR(banner->x(), 0, 0.5);
+    EXPECT_NEAR(word->y(), 757, 0.5) << "risen 50";
+    RunSeconds(0.5);
+    for (auto* chip : chips) {
+        EXPECT_NEAR(chip->x(), 226, 0.5);
+        EXPECT_NEAR(chip->y(), 734, 0.5);
+    }
+    EXPECT_EQ(title->text(), "4") << "the chips owned now, after a second";
+    EXPECT_EQ(FlyInPieces(), 1 + SwRewardAnimMgr::kChipCount) << "the text has gone";
+    RunSeconds(1.0);
+    EXPECT_EQ(FlyInPieces(), 1) << "the chips have gone";
+    EXPECT_NEAR(banner->x(), -50 - banner->width(), 0.5);
+    RunSeconds(3.0);
+    EXPECT_EQ(FlyInPieces(), 0);
+}
+
 TEST_F(SwRewardScreensTest, TheMainScreensFlyInUsesItsOwnBannerAndTarget) {
     SwMgr::instance().saveData().rewardDatas[4] = 3.5f;
     // Stand-ins for the main screen's "rewardNode" and "targetNode" on a layer of its own.
