@@ -39,6 +39,7 @@
 #include "shell/Player.h"
 #include "sweepstakes/SwMgr.h"
 #include "sweepstakes/mgr/SwFuncController.h"
+#include "sweepstakes/reward/SwChipDialog.h"
 #include "ui/AutoMergeBtn.h"
 #include "ui/BigTips.h"
 #include "ui/CdCatBtn.h"
@@ -559,9 +560,15 @@ void MainSceneUi::OpenFreeUpgradeDialog(int nestId, int catId, Closed onClosed) 
     if (onClosed) dialog->onClose(std::move(onClosed));
 }
 
-void MainSceneUi::OpenSwChipDialog(int prizeId) {
-    Util::LogInfoLine(std::string(logTag) + " open the chip dialog, prizeId=" +
-                      std::to_string(prizeId) + " (not available yet)");
+bool MainSceneUi::OpenSwChipDialog(int prizeId) {
+    auto dialog = SDialogManager::instance().OpenDialog<Real::reward::SwChipDialog>(prizeId);
+    if (!dialog) return false;
+    // Without its package the screen is empty: it goes, and the chip stays on the board.
+    if (!dialog->contentPane()) {
+        dialog->Close();
+        return false;
+    }
+    return dialog->isOpen();
 }
 
 void MainSceneUi::ReportClick(int index) {

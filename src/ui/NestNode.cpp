@@ -114,8 +114,7 @@ void NestNode::RefreshInfo(bool showAppearEffect) {
     CatId = info.catId;
     _type = info.type;
     if (!info.IsCat()) {
-        if (info.IsSwChip() && _swIcon)
-            _swIcon->SetURL(Real::SwMgr::instance().GetPrizeInfoById(info.swPrizeId).iconUrl);
+        if (info.IsSwChip() && _swIcon) ShowSwChip(info.swPrizeId);
         return;
     }
     UpdateIconAlpha();
@@ -441,6 +440,11 @@ void NestNode::OnTouchEnd(Toolkit::EventContext& context) {
     __touchId = -1;
 }
 
+void NestNode::ShowSwChip(int prizeId) {
+    const std::string url = Real::SwMgr::instance().GetPrizeInfoById(prizeId).chipIconUrl;
+    _swIcon->SetURL(!url.empty() && Toolkit::UIPackage::GetItemByURL(url) ? url : kPlainChipUrl);
+}
+
 void NestNode::OnTap() {
     auto& nest = Player::nest();
     const auto info = nest.GetShowInfoById(NestId);
@@ -461,7 +465,8 @@ void NestNode::OnTap() {
         });
     } else if (info.IsSwChip()) {
         Master::SAudioManager::PlayUISound(AudioConfig::clickSwBubble());
-        if (scene) scene->OpenSwChipDialog(info.swPrizeId);
+        // The chip goes to the dialog; it stays on the nest if the dialog cannot open.
+        if (!scene || !scene->OpenSwChipDialog(info.swPrizeId)) return;
         nest.SetNestEmpty(NestId);
         RefreshInfo(false);
     }

@@ -46,8 +46,8 @@ using Pages = UsageCheck::Pages;
 const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
 // common first: the others use its buttons.
 const std::vector<std::string> kPackages = {
-    "common",  "loading", "cat",      "effect", "main",   "shop",        "achievement",
-    "gameIns", "setting", "evaluate", "task",   "redeem", "unlockredeem"};
+    "common",  "loading", "cat",      "effect", "main",   "shop",         "achievement",
+    "gameIns", "setting", "evaluate", "task",   "redeem", "unlockredeem", "fs_real"};
 
 void AddGamePackages() {
     UIPackage::SetResourceRoot(kResources);
@@ -302,6 +302,26 @@ const std::vector<Expectation>& ScreenUses() {
           {"adClaimBtn", "state", {"undo", "complete", "done"}},
           {"lvNode", "lv", {"lv0", "lv1", "lv2", "lv3", "lv4", "lv5"}},
           {"medal", "lv", {"lv1", "lv2", "lv3", "lv4", "lv5"}}}},
+        // sweepstakes rewards
+        {"ui://fs_real/PrizeRewardDialog", {"title", "icon", "iconChip", "m_btnClaim"}, {}},
+        {"ui://fs_real/PrizeRedeemDialog",
+         {"title", "icon", "goldText", "m_btnClose", "m_btnClaim"},
+         {}},
+        {"ui://fs_real/SwChipDialog",
+         {"icon", "iconChip", "name", "bar", "bar.text", "list", "videoBtn", "node.closeBtn"},
+         {{"videoBtn", "isFree", {"free", "no"}}}},
+        {"ui://fs_real/新实物弹窗-底部item", {"icon", "bar", "bar.text"}, {}},
+        {"ui://fs_real/PrizeInfoDialog",
+         {"title", "bar", "bar.title", "icon1", "icon2", "icon3", "tabNode2", "tabNode3",
+          "m_btnClose"},
+         {{"", "icon", {"icon1", "icon2", "icon3"}},
+          {"", "arrow", {"hide", "right", "mid", "left"}},
+          {"", "tabCount", {"tab1", "tab2", "tab3"}},
+          {"tabNode2", "tab", {"tab1", "tab2"}},
+          {"tabNode3", "tab", {"tab1", "tab2", "tab3"}}}},
+        {"ui://fs_real/碎片获得", {"title", "iconNode", "iconNode.loader"}, {}},
+        {"ui://fs_real/FloatWord", {"title"}, {}},
+        {"ui://fs_real/PrizeChip", {"icon", "iconChip"}, {}},
     };
     return uses;
 }
@@ -437,6 +457,25 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://unlockredeem/弹窗_解锁兑换奖励", "bottomCom.redeemBtn", ObjectType::Button},
         {"ui://unlockredeem/Com_UnlockRedeem", "node.unlockIcon", ObjectType::Loader},
         {"ui://unlockredeem/Com_UnlockRedeem", "node.claimBtn", ObjectType::Button},
+        {"ui://fs_real/PrizeRewardDialog", "m_btnClaim", ObjectType::Button},
+        {"ui://fs_real/PrizeRewardDialog", "icon", ObjectType::Loader},
+        {"ui://fs_real/PrizeRewardDialog", "iconChip", ObjectType::Loader},
+        {"ui://fs_real/PrizeRedeemDialog", "m_btnClaim", ObjectType::Button},
+        {"ui://fs_real/PrizeRedeemDialog", "m_btnClose", ObjectType::Button},
+        {"ui://fs_real/SwChipDialog", "bar", ObjectType::ProgressBar},
+        {"ui://fs_real/SwChipDialog", "list", ObjectType::List},
+        {"ui://fs_real/SwChipDialog", "videoBtn", ObjectType::Button},
+        {"ui://fs_real/SwChipDialog", "node.closeBtn", ObjectType::Button},
+        {"ui://fs_real/新实物弹窗-底部item", "bar", ObjectType::ProgressBar},
+        {"ui://fs_real/新实物弹窗-底部item", "icon", ObjectType::Loader},
+        {"ui://fs_real/PrizeInfoDialog", "bar", ObjectType::ProgressBar},
+        {"ui://fs_real/PrizeInfoDialog", "icon1", ObjectType::Loader},
+        {"ui://fs_real/PrizeInfoDialog", "icon2", ObjectType::Loader},
+        {"ui://fs_real/PrizeInfoDialog", "icon3", ObjectType::Loader},
+        {"ui://fs_real/PrizeInfoDialog", "m_btnClose", ObjectType::Button},
+        {"ui://fs_real/碎片获得", "iconNode.loader", ObjectType::Loader},
+        {"ui://fs_real/PrizeChip", "icon", ObjectType::Loader},
+        {"ui://fs_real/PrizeChip", "iconChip", ObjectType::Loader},
     };
     for (const auto& c : children) {
         GObjectPtr object = UIPackage::CreateObjectFromURL(c.url);
@@ -445,6 +484,24 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         ASSERT_NE(child, nullptr) << c.url << " " << c.path;
         EXPECT_EQ(child->objectType(), c.type) << c.url << " " << c.path;
         object->Dispose();
+    }
+    // The chip screen's rows, the banner's chip and the sounds the reward screens play.
+    GObjectPtr chipDialog = UIPackage::CreateObjectFromURL("ui://fs_real/SwChipDialog");
+    ASSERT_NE(chipDialog, nullptr);
+    EXPECT_EQ(chipDialog->asCom()->GetChild("list")->asList()->defaultItem(),
+              "ui://fs_real/新实物弹窗-底部item");
+    chipDialog->Dispose();
+    GObjectPtr banner = UIPackage::CreateObjectFromURL("ui://fs_real/碎片获得");
+    ASSERT_NE(banner, nullptr);
+    GLoader* bannerChip = banner->asCom()->GetChildByPath("iconNode.loader")->asLoader();
+    ASSERT_NE(bannerChip->component(), nullptr);
+    EXPECT_NE(bannerChip->component()->GetChild("icon"), nullptr);
+    EXPECT_NE(bannerChip->component()->GetChild("iconChip"), nullptr);
+    banner->Dispose();
+    for (const char* sound : {"ui://fs_real/普通中奖_1", "ui://fs_real/碎片弹窗_1"}) {
+        const PackageItem* item = UIPackage::GetItemByURL(sound);
+        ASSERT_NE(item, nullptr) << sound;
+        EXPECT_EQ(item->type, ItemType::Sound) << sound;
     }
     // The shop's rows come from its list's default item, and their slots are the shop nodes.
     GObjectPtr shop = UIPackage::CreateObjectFromURL("ui://shop/弹窗-商店");
@@ -686,19 +743,36 @@ struct Screen {
 
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
-        {"ui://loading/LoadingScene", true},   {"ui://loading/确认界面", false},
-        {"ui://main/MainScene", true},         {"ui://main/弹窗-买猫窝", false},
-        {"ui://main/弹窗-获得猫窝", false},    {"ui://main/弹窗-解锁猫", false},
-        {"ui://main/弹窗-免费升级", false},    {"ui://main/弹窗-合成现金", false},
-        {"ui://main/弹窗-自动合成", false},    {"ui://main/弹窗-X2", false},
-        {"ui://main/弹窗-离线", false},        {"ui://main/弹窗-UFO", false},
-        {"ui://achievement/弹窗-成就", false}, {"ui://main/指引页面", true},
-        {"ui://shop/弹窗-商店", false},        {"ui://gameIns/GamInstructionsDialog", true},
-        {"ui://task/弹窗-每日任务", false},    {"ui://setting/设置界面", false},
-        {"ui://evaluate/评分引导界面", false}, {"ui://main/弹窗-在线奖励", false},
-        {"ui://redeem/提现界面", true},        {"ui://redeem/提现记录界面", true},
-        {"ui://redeem/弹窗_邮箱输入", false},  {"ui://redeem/弹窗_提交成功", false},
-        {"ui://redeem/弹窗_提现说明", false},  {"ui://unlockredeem/弹窗_解锁兑换奖励", false},
+        {"ui://loading/LoadingScene", true},
+        {"ui://loading/确认界面", false},
+        {"ui://main/MainScene", true},
+        {"ui://main/弹窗-买猫窝", false},
+        {"ui://main/弹窗-获得猫窝", false},
+        {"ui://main/弹窗-解锁猫", false},
+        {"ui://main/弹窗-免费升级", false},
+        {"ui://main/弹窗-合成现金", false},
+        {"ui://main/弹窗-自动合成", false},
+        {"ui://main/弹窗-X2", false},
+        {"ui://main/弹窗-离线", false},
+        {"ui://main/弹窗-UFO", false},
+        {"ui://achievement/弹窗-成就", false},
+        {"ui://main/指引页面", true},
+        {"ui://shop/弹窗-商店", false},
+        {"ui://gameIns/GamInstructionsDialog", true},
+        {"ui://task/弹窗-每日任务", false},
+        {"ui://setting/设置界面", false},
+        {"ui://evaluate/评分引导界面", false},
+        {"ui://main/弹窗-在线奖励", false},
+        {"ui://redeem/提现界面", true},
+        {"ui://redeem/提现记录界面", true},
+        {"ui://redeem/弹窗_邮箱输入", false},
+        {"ui://redeem/弹窗_提交成功", false},
+        {"ui://redeem/弹窗_提现说明", false},
+        {"ui://unlockredeem/弹窗_解锁兑换奖励", false},
+        {"ui://fs_real/PrizeRewardDialog", false},
+        {"ui://fs_real/PrizeRedeemDialog", false},
+        {"ui://fs_real/SwChipDialog", true},
+        {"ui://fs_real/PrizeInfoDialog", false},
     };
     return screens;
 }

@@ -392,6 +392,37 @@ void PassingUfo(GObject& m) {
     ufo->SetXY(at.x, at.y);
     m.asCom()->AddChild(ufo);
 }
+
+// The chip screen of a prize: its row of all prizes at the owned chips of a player halfway.
+void SwChip(GObject& d, int prizeId, const char* isFree) {
+    const auto names = PrizeNames();
+    Text(d, "name", names[static_cast<size_t>(prizeId - 1)]);
+    At(d, "bar").asProgress()->SetValue(42);
+    Text(d, "bar.text", "42.5/100");
+    GList& list = *At(d, "list").asList();
+    for (size_t i = 0; i < names.size(); ++i) {
+        GObject& item = *list.AddItemFromPool();
+        At(item, "bar").asProgress()->SetValue(i == 0 ? 99.99f : static_cast<float>(i * 10));
+        Text(item, "bar.text", i == 0 ? "99.99/100" : std::to_string(i * 2) + "/20");
+    }
+    Page(d, "videoBtn", "isFree", isFree);
+}
+
+// The prize detail at its picture `page` of `count`.
+void SwPrizeInfo(GObject& d, int prizeId, int count, int page) {
+    Text(d, "title", PrizeNames()[static_cast<size_t>(prizeId - 1)]);
+    At(d, "bar").asProgress()->SetValue(63);
+    Text(d, "bar.title", "63.21/100");
+    Page(d, "", "tabCount", "tab" + std::to_string(count));
+    Page(d, "", "icon", "icon" + std::to_string(page));
+    Page(d, "", "arrow",
+         count == 1      ? "hide"
+         : page == 1     ? "right"
+         : page == count ? "left"
+                         : "mid");
+    Page(d, count == 2 ? "tabNode2" : "tabNode3", "tab", "tab" + std::to_string(page));
+}
+
 }  // namespace
 
 void MainScreen(GObject& m) {
@@ -536,6 +567,40 @@ std::vector<Shot> Shots() {
              Var(d, "rewardText", "cashStr", "$0.30");
              Text(d, "Cashbalance.totalCashText", "$123.45");
          }},
+        {"dialog_sw_reward", "ui://fs_real/PrizeRewardDialog", false,
+         [](GObject& d) { Text(d, "title", PrizeNames()[5]); }},
+        {"dialog_sw_redeem", "ui://fs_real/PrizeRedeemDialog", false,
+         [](GObject& d) {
+             Text(d, "title", PrizeNames()[10]);
+             Text(d, "goldText", "888.88mw");
+         }},
+        {"dialog_sw_chip", "ui://fs_real/SwChipDialog", true,
+         [](GObject& d) { SwChip(d, 6, "free"); }, "ui://main/MainScene"},
+        {"dialog_sw_chip_video", "ui://fs_real/SwChipDialog", true,
+         [](GObject& d) { SwChip(d, 2, "no"); }, "ui://main/MainScene"},
+        {"dialog_sw_prize_info", "ui://fs_real/PrizeInfoDialog", false,
+         [](GObject& d) { SwPrizeInfo(d, 3, 3, 2); }},
+        {"dialog_sw_prize_info_two", "ui://fs_real/PrizeInfoDialog", false,
+         [](GObject& d) { SwPrizeInfo(d, 4, 2, 2); }},
+        {"dialog_sw_prize_info_one", "ui://fs_real/PrizeInfoDialog", false,
+         [](GObject& d) { SwPrizeInfo(d, 6, 1, 1); }},
+        // The chip fly-in over the board: the banner slid in, its "+" text and a chip landing.
+        {"sw_fly_in", "ui://fs_real/碎片获得", true,
+         [](GObject& b) {
+             b.SetSize(460, 170);
+             b.SetXY(0, 627);
+             Text(b, "title", "42.5");
+             auto* parent = b.parent();
+             auto word = UIPackage::CreateObjectFromURL("ui://fs_real/FloatWord");
+             Text(*word, "title", "+0.5");
+             parent->AddChild(word);
+             word->SetXY(150, 757);
+             auto chip = UIPackage::CreateObjectFromURL("ui://fs_real/PrizeChip");
+             parent->AddChild(chip);
+             chip->SetPivot(0.5f, 0.5f, true);
+             chip->SetXY(226, 734);
+         },
+         "ui://main/MainScene"},
         {"dialog_buy_nest", "ui://main/弹窗-买猫窝", false, nullptr},
         {"dialog_obtain_nest", "ui://main/弹窗-获得猫窝", false, nullptr},
         {"dialog_auto_merge", "ui://main/弹窗-自动合成", false, nullptr},

@@ -14,7 +14,7 @@ The layouts live next to this file: uikit.py holds the element helpers and `writ
 pkg_*.py builds one or two packages (pkg_common: common and loading; pkg_board: cat and
 effect; pkg_main, pkg_dialogs, pkg_ufo and pkg_online: main; pkg_shop; pkg_achievement;
 pkg_gameins: gameIns; pkg_setting; pkg_evaluate; pkg_task; pkg_redeem), or items of one (pkg_test: the test
-tools' items of common).
+tools' items of common; pkg_fs_reward: the reward screens of fs_real).
 """
 import argparse
 import os
@@ -40,6 +40,7 @@ from pkg_ufo import ufo_items  # noqa: E402
 from pkg_task import task_package  # noqa: E402
 from pkg_redeem import redeem_package  # noqa: E402
 from pkg_unlockredeem import unlockredeem_package  # noqa: E402
+from pkg_fs_reward import fs_reward_items  # noqa: E402
 
 
 if __name__ == "__main__":
@@ -61,3 +62,4 @@ if __name__ == "__main__":
     write("task", task_package())
     write("redeem", redeem_package())
     write("unlockredeem", unlockredeem_package())
+    write("fs_real", fs_reward_items())
