@@ -24,6 +24,7 @@ set(MEWVALE_LAYER_RULES
   screens   "^features/.*(Dialog|Node)\\.(h|cpp)$"
   screens   "^features/ufo/Ufo\\.(h|cpp)$"
   game      "^features/"
+  screens   "^sweepstakes/ui/"
   game      "^sweepstakes/"
   screens   "^ui/"
   app       "^app/"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "framework/LanguageMgr.h"
 #include "framework/SPlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
@@ -132,6 +133,7 @@ void SwMgr::CheckLoadResource() {
         SwUtil::IsUiResourceAdded()) {
         _loadPkgAssets = true;
         SwUtil::Log(Tag, "预加载实物奖励ui资源， LoadAllAssets ");
+        SwUtil::LoadAllAssets(UiPkgName);
     }
 }
 
@@ -226,8 +228,10 @@ const std::map<int, data::PrizeInfoBean>& SwMgr::GetPrizeInfos() {
                                : 0;
         info.curCountStr = com::SwFormat::Count(info.curCount);
         info.curProgressStr = info.curCountStr + "/" + std::to_string(info.targetCount);
-        // The language tables join here once they are in; until then the key is the name.
-        info.name = info.initName;
+        std::string translated;
+        info.name = Master::LanguageMgr::Instance().GetTextByKey(info.initName, translated)
+                        ? translated
+                        : info.initName;
     }
     return _prizeInfos;
 }
