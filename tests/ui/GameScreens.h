@@ -31,8 +31,8 @@ inline const std::vector<std::string> kLanguages = [] {
 }();
 // The packages the game loads; common first, the others use its buttons.
 inline const std::vector<std::string> kPackages = {
-    "common",  "loading", "cat",      "effect", "main",   "shop",        "achievement",
-    "gameIns", "setting", "evaluate", "task",   "redeem", "unlockredeem"};
+    "common",  "loading",  "cat",  "effect", "main",         "shop",    "achievement", "gameIns",
+    "setting", "evaluate", "task", "redeem", "unlockredeem", "fs_real", "fs_real2"};
 
 // Stands in for the localization layer: every text that is a key of the language table shows
 // that key's text in the chosen language, and Japanese takes the CJK font as in the game.

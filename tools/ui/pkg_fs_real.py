@@ -123,7 +123,7 @@ def spin_item():
              gears=[show("type", "fixed")]),
         text("randomTitle", "sw_random_prize", 10, 128, SLOT - 20, 58, size=20,
              color=BODY_COLOUR, gears=[show("type", "random")]),
-        graph("dim", 6, 6, SLOT - 12, SLOT - 12, "#3a1f3acc", radius=24,
+        graph("dim", 6, 6, SLOT - 12, SLOT - 12, "#4a2a5a99", radius=24,
               gears=[show("isClaimed", "yes")]),
         text("claimText", "sw_spin_claimed", 18, 70, SLOT - 36, 56, size=32, color=GOLD_TEXT,
              outline=3, outline_color="#6b2f6e", single=True, pivot=[0.5, 0.5],
