@@ -271,14 +271,18 @@ void SwMgr::SetAllProgress_test(float fraction) {
     auto& rewards = saveData().rewardDatas;
     if (fraction <= 0) {
         rewards.clear();
-        return;
+    } else {
+        for (const auto& item : _prizeConfig)
+            rewards[item.id] = static_cast<float>(item.needChip) * fraction;
     }
+    // An open main screen shows the new chips at once.
     for (const auto& item : _prizeConfig)
-        rewards[item.id] = static_cast<float>(item.needChip) * fraction;
+        PushEvent(com::SwEventType::OnProgressChanged, {item.id});
 }
 
 void SwMgr::SetGamePrize100_test() {
     saveData().rewardDatas[PrizeId_GamePrize] = 100.0f;
+    PushEvent(com::SwEventType::OnProgressChanged, {PrizeId_GamePrize});
 }
 
 }  // namespace Real

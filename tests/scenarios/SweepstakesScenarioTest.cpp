@@ -88,6 +88,8 @@ TEST_F(SweepstakesScenarioTest, ThePreviewBeforeARoundAndTheMainScreenDuringOne)
     EXPECT_TRUE(record.value("isInActivity", false));
     EXPECT_EQ(record.value("spinList", json::array()).size(), 6u);
     EXPECT_EQ(record.value("bubbleDatas", json::object()).size(), 6u);
+    // The screens' pictures are loaded ahead once the round runs on the main scene.
+    EXPECT_NE(during.err.find("LoadAllAssets"), std::string::npos);
 }
 
 // With the default remote values the event button is not there at all.

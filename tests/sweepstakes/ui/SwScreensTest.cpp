@@ -151,6 +151,12 @@ TEST_F(SwScreensTest, MainScreenShowsEveryPrizeAndItsRowFollowsItsChips) {
     EXPECT_EQ(row.GetChildByPath("bar.title")->text(), "12.5/100");
     EXPECT_FLOAT_EQ(row.GetChild("bar")->asProgress()->value(), 12.5f);
     EXPECT_EQ(SwStatics("gift_s"), 1u);
+
+    // The test tools' progress buttons show on the open rows too.
+    sw().SetAllProgress_test(0.9f);
+    EXPECT_EQ(row.GetChildByPath("bar.title")->text(), "90/100");
+    sw().SetAllProgress_test(0);
+    EXPECT_EQ(row.GetChildByPath("bar.title")->text(), "0/100");
 }
 
 TEST_F(SwScreensTest, ARowOpensTheRedemptionOnlyForAFullInGamePrize) {
@@ -357,6 +363,12 @@ TEST_F(SwScreensTest, PreviewShowsTheCashAgainstTheThreshold) {
     TapChild(d, "m_btnClose");
     FinishClosing();
     EXPECT_FALSE(IsOpen<SwForeshowDialog>());
+}
+
+TEST_F(SwScreensTest, TheModuleRegistersBothOfItsPackages) {
+    Real::com::SwUtil::AddUiResource();
+    EXPECT_TRUE(Real::com::SwUtil::IsUiResourceAdded());
+    EXPECT_NE(Toolkit::UIPackage::GetByName("fs_real2"), nullptr);
 }
 
 TEST_F(SwScreensTest, PackageSoundsPlayWhileSoundIsOnAndOnlyIfTheyExist) {
