@@ -12,6 +12,7 @@
 #include "sdk/AdPresenter.h"
 #include "shell/Player.h"
 #include "sweepstakes/SwMgr.h"
+#include "sweepstakes/com/SwFormat.h"
 #include "sweepstakes/com/SwSdkHelper.h"
 #include "sweepstakes/com/SwUtil.h"
 #include "sweepstakes/data/PrizeRewardBean.h"
@@ -260,7 +261,7 @@ void SwSpinNode::ShowRewardDialog(int spinIndex, float rewardCount) {
     const data::PrizeRewardBean bean{_manager->GetSpinShowInfo(spinIndex).prizeId, rewardCount};
     SwUtil::Log(SwMgr::Tag, "spin reward, index=" + std::to_string(spinIndex),
                 "prizeId=" + std::to_string(bean.prizeId),
-                "count=" + std::to_string(bean.rewardCount));
+                "count=" + com::SwFormat::Count(bean.rewardCount));
     RewardDialogClosedCallback()();
 }
 

@@ -272,6 +272,27 @@ TEST_F(SwScreensTest, ABubbleWonBurstsAwardsItsPrizeAndComesBack) {
     EXPECT_EQ(VideosOf(Real::com::SwSdkHelper::VIDEO_REAL_BUBBLE()), 1);
 }
 
+TEST_F(SwScreensTest, BubblesFloatAroundTheirPlaceByAtMostFifteen) {
+    auto& d = Open<SwMainDialog>(1);
+    // The package's places; the screen was open for half a second already.
+    const float home[] = {124, 124, 124, 292, 292, 292};
+    std::vector<float> low(6, 1e9f), high(6, -1e9f);
+    for (int frame = 0; frame < 120; ++frame) {
+        RunSeconds(0.05);
+        for (int i = 0; i < 6; ++i) {
+            const float y = Child(d, "bubbleGroup.item" + std::to_string(i + 1)).y();
+            low[static_cast<size_t>(i)] = std::min(low[static_cast<size_t>(i)], y);
+            high[static_cast<size_t>(i)] = std::max(high[static_cast<size_t>(i)], y);
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        EXPECT_GE(low[k], home[i] - 15.01f) << i;
+        EXPECT_LE(high[k], home[i] + 15.01f) << i;
+        EXPECT_GT(high[k] - low[k], 4.0f) << "bubble " << i + 1 << " floats";
+    }
+}
+
 TEST_F(SwScreensTest, ANewRoundClosesTheMainScreenATenthOfASecondLater) {
     Open<SwMainDialog>(1);
     data().endTime = link_->ntpMs / 1000;
