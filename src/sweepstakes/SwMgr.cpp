@@ -129,6 +129,8 @@ void SwMgr::PushEvent(com::SwEventType type, const Master::EventArgs& args) {
 void SwMgr::CheckLoadResource() {
     if (_loadPkgAssets) return;
     _enterMainSceneTime += 1;
+    // A start before the resources were there registers the packages once they are.
+    if (!SwUtil::IsUiResourceAdded()) SwUtil::AddUiResource();
     if (FuncController->IsActivityStarted() && _enterMainScene && _enterMainSceneTime > 2 &&
         SwUtil::IsUiResourceAdded()) {
         _loadPkgAssets = true;

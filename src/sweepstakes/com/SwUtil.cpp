@@ -14,6 +14,8 @@ namespace Real::com {
 namespace {
 
 bool g_uiResourceAdded = false;
+// A package that failed to load is not tried again in this run: it stays broken.
+bool g_uiResourceFailed = false;
 bool g_resetRegistered = false;
 
 }  // namespace
@@ -67,7 +69,16 @@ bool SwUtil::PlayPackageSound(std::string_view pkgName, std::string_view resName
 }
 
 void SwUtil::AddUiResource() {
-    if (g_uiResourceAdded) return;
+    if (g_uiResourceAdded || g_uiResourceFailed) return;
+    // Each world (each run of the tests) registers its packages again.
+    if (!g_resetRegistered && Master::World::Exists()) {
+        g_resetRegistered = true;
+        Master::World::AtDestroy([] {
+            g_uiResourceAdded = false;
+            g_uiResourceFailed = false;
+            g_resetRegistered = false;
+        });
+    }
     for (const char* name : kUiPackages) {
         // A run without the game's resources (a headless check of the rules) has no screens.
         const auto file = Toolkit::UIPackage::resourceRoot() / "ui" / (std::string(name) + ".json");
@@ -80,18 +91,12 @@ void SwUtil::AddUiResource() {
         for (const char* name : kUiPackages)
             Toolkit::UIPackage::AddPackage(name);
     } catch (const Toolkit::PackageError& error) {
-        // Without its screens the module still keeps its record; the next start tries again.
+        // Without its screens the module still keeps its record.
         Master::Util::LogErrorLine(std::string("SwUtil AddUiResource: ") + error.what());
+        g_uiResourceFailed = true;
         return;
     }
     g_uiResourceAdded = true;
-    if (!g_resetRegistered && Master::World::Exists()) {
-        g_resetRegistered = true;
-        Master::World::AtDestroy([] {
-            g_uiResourceAdded = false;
-            g_resetRegistered = false;
-        });
-    }
 }
 
 bool SwUtil::IsUiResourceAdded() {
