@@ -238,7 +238,7 @@ def main_dialog():
 # ------------------------------------------------------------------ the other screens
 
 def foreshow_dialog():
-    w, h = 620, 860
+    w, h = 620, 800
     showcase = []
     for i, pid in enumerate((1, 2, 3)):
         showcase.append(img("prize%d" % pid, src("prize_%d" % pid), 40 + i * 180, 150, 180, 180))
