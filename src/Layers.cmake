@@ -25,6 +25,7 @@ set(MEWVALE_LAYER_RULES
   screens   "^features/ufo/Ufo\\.(h|cpp)$"
   game      "^features/"
   screens   "^sweepstakes/reward/"
+  screens   "^sweepstakes/ui/"
   game      "^sweepstakes/"
   screens   "^ui/"
   app       "^app/"

@@ -298,7 +298,7 @@ PRIZES = [
     (1, "手机", "Smartphone", 100, [10, 2, 1, 0], 3,
      ["Smartphone", "Smartphone", "Smartphone", "Smartphone", "スマートフォン", "Telefon pintar", "Ponsel pintar"]),
     (2, "笔记本电脑", "Laptop", 100, [10, 2, 1, 0], 3,
-     ["Ordinateur portable", "Laptop", "Portátil", "Notebook", "ノートパソコン", "Komputer riba", "Laptop"]),
+     ["Ordinateur\\nportable", "Laptop", "Portátil", "Notebook", "ノートパソコン", "Komputer riba", "Laptop"]),
     (3, "游戏机", "Game\\nconsole", 100, [10, 2, 1, 0], 2,
      ["Console\\nde jeu", "Spiel-\\nkonsole", "Consola\\nde juegos", "Console\\nde videogame", "ゲーム機",
       "Konsol\\npermainan", "Konsol\\ngim"]),

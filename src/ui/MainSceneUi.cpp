@@ -40,6 +40,8 @@
 #include "sweepstakes/SwMgr.h"
 #include "sweepstakes/mgr/SwFuncController.h"
 #include "sweepstakes/reward/SwChipDialog.h"
+#include "sweepstakes/ui/SwForeshowDialog.h"
+#include "sweepstakes/ui/SwMainDialog.h"
 #include "ui/AutoMergeBtn.h"
 #include "ui/BigTips.h"
 #include "ui/CdCatBtn.h"
@@ -103,11 +105,6 @@ std::string LevelTip(ResultCode code, int level) {
     for (auto pos = text.find(key); pos != std::string::npos; pos = text.find(key, pos))
         text.replace(pos, key.size(), std::to_string(level));
     return text;
-}
-
-// Dialogs of a later version: the button behaves, nothing opens yet.
-void NotYetAvailable(const char* dialog) {
-    Util::LogInfoLine(std::string(MainSceneUi::logTag) + " " + dialog + " is not available yet");
 }
 
 }  // namespace
@@ -390,8 +387,11 @@ void MainSceneUi::InitTouchListener() {
     });
     SUIExtend::AddButtonClick(_realBtn, [this] {
         ReportClick(kClickReal);
-        const bool started = Real::SwMgr::instance().FuncController->IsActivityStarted();
-        NotYetAvailable(started ? "SwMainDialog" : "SwForeshowDialog");
+        if (Real::SwMgr::instance().FuncController->IsActivityStarted()) {
+            SDialogManager::instance().OpenDialog<Real::ui::SwMainDialog>(1);
+        } else {
+            SDialogManager::instance().OpenDialog<Real::ui::SwForeshowDialog>();
+        }
     });
     SUIExtend::AddButtonClick(_gameInsBtn, [this] {
         ReportClick(kClickGameIns);

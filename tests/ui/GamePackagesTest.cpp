@@ -46,8 +46,8 @@ using Pages = UsageCheck::Pages;
 const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
 // common first: the others use its buttons.
 const std::vector<std::string> kPackages = {
-    "common",  "loading", "cat",      "effect", "main",   "shop",         "achievement",
-    "gameIns", "setting", "evaluate", "task",   "redeem", "unlockredeem", "fs_real"};
+    "common",  "loading",  "cat",  "effect", "main",         "shop",    "achievement", "gameIns",
+    "setting", "evaluate", "task", "redeem", "unlockredeem", "fs_real", "fs_real2"};
 
 void AddGamePackages() {
     UIPackage::SetResourceRoot(kResources);
@@ -294,6 +294,51 @@ const std::vector<Expectation>& ScreenUses() {
          {"node.rewardText", "node.unlockIcon", "node.levelText", "node.unlockMsgText",
           "node.claimBtn"},
          {{"", "itemstate", {"finish", "normal"}}, {"node", "state", {"finish", "claim", "undo"}}}},
+        // prize event
+        {"ui://fs_real/MainDialog",
+         {"topBg", "m_btnTitle", "m_btnBack", "m_btnRule", "mainLoader", "maskBtn", "rewardNode",
+          "rewardNode.title", "rewardNode.iconNode", "rewardNode.iconNode.loader", "targetNode",
+          "targetNode.iconNode"},
+         {}},
+        {"ui://fs_real/MainContainer", {"containerList", "containerList.content"}, {}},
+        {"ui://fs_real/MainContent",
+         {"runTimeNode.title",
+          "prizeGroup.list",
+          "prizeGroup.BtnIns",
+          "bubbleGroup.BtnIns",
+          "bubbleGroup.item1",
+          "bubbleGroup.item2",
+          "bubbleGroup.item3",
+          "bubbleGroup.item4",
+          "bubbleGroup.item5",
+          "bubbleGroup.item6",
+          "spinGroup.BtnIns",
+          "spinGroup.item0",
+          "spinGroup.item1",
+          "spinGroup.item2",
+          "spinGroup.item3",
+          "spinGroup.item4",
+          "spinGroup.item5",
+          "spinGroup.m_btnSpin",
+          "spinGroup.m_btnRefresh",
+          "spinGroup.m_btnRefresh.title",
+          "bottomText"},
+         {{"", "platform", {"ios", "android"}},
+          {"spinGroup.m_btnRefresh", "isInCd", {"yes", "no"}}}},
+        {"ui://fs_real/Bubble",
+         {"icon", "iconChip", "aMovie"},
+         {{"", "type", {"random", "fixed"}}}},
+        {"ui://fs_real/SpinItem",
+         {"title", "icon", "iconChip", "claimText"},
+         {{"", "type", {"random", "fixed"}},
+          {"", "isClaimed", {"yes", "no"}},
+          {"", "color", {"yellow", "white"}}}},
+        {"ui://fs_real/PrizeItem", {"bar", "bar.title", "title", "iconBtn", "iconBtn.icon"}, {}},
+        {"ui://fs_real/RewardIcon", {"icon", "iconChip"}, {}},
+        {"ui://fs_real/ForeshowDialog", {"bar", "bar.title", "title", "m_btnClose"}, {}},
+        {"ui://fs_real/RuleDialog",
+         {"topBg", "list", "list.desc", "list.desc.text23", "m_btnClose", "m_btnContact"},
+         {}},
         {"ui://achievement/AchieveNode",
          {"claimBtn", "adClaimBtn", "adClaimBtn.title", "title", "progressText", "progressBar",
           "lvNode", "medal"},
@@ -387,6 +432,7 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://redeem/Com_提现档位", ObjectType::Button},
         {"ui://redeem/Com_提现记录", ObjectType::Button},
         {"ui://unlockredeem/Com_UnlockRedeem", ObjectType::Component},
+        {"ui://fs_real/PrizeItem", ObjectType::Component},
         // Sprites and effects made by code.
         {"ui://effect/bomb", ObjectType::MovieClip},
         {"ui://main/ico_gold", ObjectType::Image},
@@ -476,6 +522,24 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://fs_real/碎片获得", "iconNode.loader", ObjectType::Loader},
         {"ui://fs_real/PrizeChip", "icon", ObjectType::Loader},
         {"ui://fs_real/PrizeChip", "iconChip", ObjectType::Loader},
+        {"ui://fs_real/MainDialog", "mainLoader", ObjectType::Loader},
+        {"ui://fs_real/MainDialog", "rewardNode.iconNode.loader", ObjectType::Loader},
+        {"ui://fs_real/MainContainer", "containerList", ObjectType::List},
+        {"ui://fs_real/MainContent", "prizeGroup.list", ObjectType::List},
+        {"ui://fs_real/MainContent", "bubbleGroup.item1", ObjectType::Button},
+        {"ui://fs_real/MainContent", "spinGroup.m_btnSpin", ObjectType::Button},
+        {"ui://fs_real/MainContent", "spinGroup.m_btnRefresh", ObjectType::Button},
+        {"ui://fs_real/MainContent", "bottomText", ObjectType::Text},
+        {"ui://fs_real/Bubble", "aMovie", ObjectType::MovieClip},
+        {"ui://fs_real/Bubble", "icon", ObjectType::Loader},
+        {"ui://fs_real/SpinItem", "icon", ObjectType::Loader},
+        {"ui://fs_real/PrizeItem", "bar", ObjectType::ProgressBar},
+        {"ui://fs_real/PrizeItem", "iconBtn", ObjectType::Button},
+        {"ui://fs_real/PrizeItem", "iconBtn.icon", ObjectType::Loader},
+        {"ui://fs_real/ForeshowDialog", "bar", ObjectType::ProgressBar},
+        {"ui://fs_real/ForeshowDialog", "title", ObjectType::Text},
+        {"ui://fs_real/RuleDialog", "list", ObjectType::List},
+        {"ui://fs_real/RuleDialog", "list.desc.text23", ObjectType::Text},
     };
     for (const auto& c : children) {
         GObjectPtr object = UIPackage::CreateObjectFromURL(c.url);
@@ -688,6 +752,37 @@ TEST_F(GamePackagesTest, EveryTextIsAKeyOfTheLanguageTableInAllEightLanguages) {
     }
 }
 
+// Every configured prize has its picture and chip in "fs_real" and its further pictures in
+// "fs_real2" under the names the prize detail builds ("ui://fs_real2/" + icon + number); the
+// event's sounds are sounds.
+TEST_F(GamePackagesTest, EveryPrizeHasItsPicturesAndTheEventItsSounds) {
+    std::ifstream in(kResources / "jsonmeta" / "real_prize_config.json");
+    ASSERT_TRUE(in) << "no prize configuration";
+    const auto prizes = nlohmann::json::parse(in).at("config");
+    ASSERT_EQ(prizes.size(), 11u);
+    auto expectKind = [](const std::string& url, ItemType type) {
+        const PackageItem* item = UIPackage::GetItemByURL(url);
+        ASSERT_NE(item, nullptr) << url;
+        EXPECT_EQ(item->type, type) << url;
+    };
+    for (const auto& prize : prizes) {
+        const std::string icon = prize.at("icon").get<std::string>();
+        expectKind("ui://fs_real/" + icon, ItemType::Image);
+        expectKind("ui://fs_real/" + prize.at("chipIcon").get<std::string>(), ItemType::Image);
+        const int count = prize.at("iconCount").get<int>();
+        EXPECT_GE(count, 1) << icon;
+        EXPECT_LE(count, 3) << icon;
+        for (int i = 2; i <= count; ++i)
+            expectKind("ui://fs_real2/" + icon + std::to_string(i), ItemType::Image);
+        // No picture beyond the count, so the detail never pages onto a missing one.
+        EXPECT_EQ(UIPackage::GetItemByURL("ui://fs_real2/" + icon + std::to_string(count + 1)),
+                  nullptr)
+            << icon;
+    }
+    for (const char* sound : {"气泡破碎_1", "普通中奖_1", "碎片弹窗_1", "转动声音_1"})
+        expectKind(std::string("ui://fs_real/") + sound, ItemType::Sound);
+}
+
 // The open slots of each board layout lie on the quilt without touching each other.
 TEST_F(GamePackagesTest, BoardLayoutsKeepTheirOpenSlotsApartAndOnTheBoard) {
     GObjectPtr board = UIPackage::CreateObjectFromURL("ui://main/合成区");
@@ -731,7 +826,8 @@ void ExpectInside(const GObject& object, const Platform::FRect& screen, const st
         }
     }
     const GComponent* com = const_cast<GObject&>(object).asCom();
-    if (com == nullptr) return;
+    // What a scrolled pane holds is shown inside its box, scrolled into view.
+    if (com == nullptr || com->scrollPane() != nullptr) return;
     for (int i = 0; i < com->numChildren(); ++i)
         ExpectInside(*com->GetChildAt(i), screen, where + "/" + object.name(), problems);
 }
@@ -743,32 +839,21 @@ struct Screen {
 
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
-        {"ui://loading/LoadingScene", true},
-        {"ui://loading/确认界面", false},
-        {"ui://main/MainScene", true},
-        {"ui://main/弹窗-买猫窝", false},
-        {"ui://main/弹窗-获得猫窝", false},
-        {"ui://main/弹窗-解锁猫", false},
-        {"ui://main/弹窗-免费升级", false},
-        {"ui://main/弹窗-合成现金", false},
-        {"ui://main/弹窗-自动合成", false},
-        {"ui://main/弹窗-X2", false},
-        {"ui://main/弹窗-离线", false},
-        {"ui://main/弹窗-UFO", false},
-        {"ui://achievement/弹窗-成就", false},
-        {"ui://main/指引页面", true},
-        {"ui://shop/弹窗-商店", false},
-        {"ui://gameIns/GamInstructionsDialog", true},
-        {"ui://task/弹窗-每日任务", false},
-        {"ui://setting/设置界面", false},
-        {"ui://evaluate/评分引导界面", false},
-        {"ui://main/弹窗-在线奖励", false},
-        {"ui://redeem/提现界面", true},
-        {"ui://redeem/提现记录界面", true},
-        {"ui://redeem/弹窗_邮箱输入", false},
-        {"ui://redeem/弹窗_提交成功", false},
-        {"ui://redeem/弹窗_提现说明", false},
-        {"ui://unlockredeem/弹窗_解锁兑换奖励", false},
+        {"ui://loading/LoadingScene", true},   {"ui://loading/确认界面", false},
+        {"ui://main/MainScene", true},         {"ui://main/弹窗-买猫窝", false},
+        {"ui://main/弹窗-获得猫窝", false},    {"ui://main/弹窗-解锁猫", false},
+        {"ui://main/弹窗-免费升级", false},    {"ui://main/弹窗-合成现金", false},
+        {"ui://main/弹窗-自动合成", false},    {"ui://main/弹窗-X2", false},
+        {"ui://main/弹窗-离线", false},        {"ui://main/弹窗-UFO", false},
+        {"ui://achievement/弹窗-成就", false}, {"ui://main/指引页面", true},
+        {"ui://shop/弹窗-商店", false},        {"ui://gameIns/GamInstructionsDialog", true},
+        {"ui://task/弹窗-每日任务", false},    {"ui://setting/设置界面", false},
+        {"ui://evaluate/评分引导界面", false}, {"ui://main/弹窗-在线奖励", false},
+        {"ui://redeem/提现界面", true},        {"ui://redeem/提现记录界面", true},
+        {"ui://redeem/弹窗_邮箱输入", false},  {"ui://redeem/弹窗_提交成功", false},
+        {"ui://redeem/弹窗_提现说明", false},  {"ui://unlockredeem/弹窗_解锁兑换奖励", false},
+        {"ui://fs_real/MainDialog", true},     {"ui://fs_real/ForeshowDialog", false},
+        {"ui://fs_real/RuleDialog", true},
         {"ui://fs_real/PrizeRewardDialog", false},
         {"ui://fs_real/PrizeRedeemDialog", false},
         {"ui://fs_real/SwChipDialog", true},

@@ -423,6 +423,80 @@ void SwPrizeInfo(GObject& d, int prizeId, int count, int page) {
     Page(d, count == 2 ? "tabNode2" : "tabNode3", "tab", "tab" + std::to_string(page));
 }
 
+
+// The prize event's scrolled page inside its main screen's loader.
+GObject& PrizeEventPage(GObject& d) {
+    GComponent* holder = At(d, "mainLoader").asLoader()->component();
+    if (holder == nullptr) throw std::runtime_error("mainLoader shows nothing");
+    return At(*holder, "containerList.content");
+}
+
+// The main screen a few rounds in: some chips of every prize, the wheel half won.
+void PrizeEventMain(GObject& d, bool wheel, bool ios) {
+    GObject& page = PrizeEventPage(d);
+    Text(page, "runTimeNode.title", "998d:23h:05m");
+    Var(page, "bottomText", "appName", "Mewvale");
+    Page(page, "", "platform", ios ? "ios" : "android");
+    GList& list = *At(page, "prizeGroup.list").asList();
+    const auto names = PrizeNames();
+    const int need[] = {100, 100, 100, 20, 30, 25, 15, 10, 20, 25, 5};
+    for (size_t i = 0; i < names.size(); ++i) {
+        GObject& row = *list.AddItemFromPool();
+        const int id = static_cast<int>(i) + 1;
+        Text(row, "title", names[i]);
+        Icon(row, "iconBtn.icon", "ui://fs_real/prize_" + std::to_string(id));
+        const float have = need[i] * (0.05f + 0.09f * static_cast<float>(i));
+        char count[32];
+        std::snprintf(count, sizeof count, "%.2f/%d", have, need[i]);
+        At(row, "bar").asProgress()->SetValue(have * 100 / need[i]);
+        Text(row, "bar.title", count);
+    }
+    for (int b = 1; b <= 6; ++b) {
+        const std::string bubble = "bubbleGroup.item" + std::to_string(b);
+        Page(page, bubble, "type", b <= 4 ? "fixed" : "random");
+        Icon(page, bubble + ".icon", "ui://fs_real/prize_" + std::to_string(b));
+        Icon(page, bubble + ".iconChip", "ui://fs_real/chip_" + std::to_string(b));
+    }
+    const struct {
+        int prize;
+        bool claimed;
+    } slots[] = {{-1, false}, {11, true}, {2, false}, {7, false}, {-1, true}, {5, false}};
+    for (int i = 0; i < 6; ++i) {
+        const std::string slot = "spinGroup.item" + std::to_string(i);
+        const bool random = slots[i].prize < 0 && !slots[i].claimed;
+        // A random slot that was won shows the prize it turned into.
+        const int prize = slots[i].prize < 0 ? 8 : slots[i].prize;
+        Page(page, slot, "type", random ? "random" : "fixed");
+        Page(page, slot, "isClaimed", slots[i].claimed ? "yes" : "no");
+        Page(page, slot, "color", slots[i].claimed ? "yellow" : "white");
+        if (random) continue;
+        Text(page, slot + ".title", names[static_cast<size_t>(prize - 1)]);
+        Icon(page, slot + ".icon", "ui://fs_real/prize_" + std::to_string(prize));
+        Icon(page, slot + ".iconChip", "ui://fs_real/chip_" + std::to_string(prize));
+    }
+    Page(page, "spinGroup.m_btnRefresh", "isInCd", "yes");
+    Text(page, "spinGroup.m_btnRefresh.title", "59m07s");
+    if (wheel) {
+        GComponent& list =
+            *At(*At(d, "mainLoader").asLoader()->component(), "containerList").asCom();
+        list.EnsureBoundsCorrect();
+        list.scrollPane()->ScrollBottom();
+    }
+}
+
+void PrizeEventPreview(GObject& d) {
+    Var(d, "title", "count", "$130.00");
+    At(d, "bar").asProgress()->SetValue(40);
+    Text(d, "bar.title", "$52.00/$130.00");
+}
+
+void PrizeEventRules(GObject& d, bool end) {
+    Var(d, "list.desc.text23", "email", "hello@mewvale.example");
+    if (!end) return;
+    GComponent& list = *At(d, "list").asCom();
+    list.EnsureBoundsCorrect();
+    list.scrollPane()->ScrollBottom();
+}
 }  // namespace
 
 void MainScreen(GObject& m) {
@@ -642,6 +716,15 @@ std::vector<Shot> Shots() {
          [](GObject& d) { Milestones(d, "notEnough"); }},
         {"dialog_unlockredeem_review", "ui://unlockredeem/弹窗_解锁兑换奖励", false,
          [](GObject& d) { Milestones(d, "finish"); }},
+        {"sw_main", "ui://fs_real/MainDialog", true,
+         [](GObject& d) { PrizeEventMain(d, false, false); }},
+        {"sw_main_wheel", "ui://fs_real/MainDialog", true,
+         [](GObject& d) { PrizeEventMain(d, true, true); }},
+        {"sw_preview", "ui://fs_real/ForeshowDialog", false, PrizeEventPreview},
+        {"sw_rules", "ui://fs_real/RuleDialog", true,
+         [](GObject& d) { PrizeEventRules(d, false); }},
+        {"sw_rules_end", "ui://fs_real/RuleDialog", true,
+         [](GObject& d) { PrizeEventRules(d, true); }},
         {"dialog_setting", "ui://setting/设置界面", false,
          [](GObject& d) { SettingScreen(d, false, false); }},
         {"dialog_setting_list", "ui://setting/设置界面", false,

@@ -24,6 +24,7 @@ import redeem_art  # noqa: E402
 import scenes  # noqa: E402
 import setting_art  # noqa: E402
 import sw_reward_art  # noqa: E402
+import sweepstakes_art  # noqa: E402
 import evaluate_art  # noqa: E402
 import task_art  # noqa: E402
 import ui  # noqa: E402
@@ -58,7 +59,8 @@ def main():
                   gameins_art.all_items(), setting_art.all_items(),
                   evaluate_art.all_items(), ufo_art.all_items(),
                   task_art.all_items(), online_art.all_items(),
-                  redeem_art.all_items(), sw_reward_art.all_items()):
+                  redeem_art.all_items(), sw_reward_art.all_items(),
+                  sweepstakes_art.all_items()):
         for name, _w, _h, text in group:
             write(out, name, text)
             count += 1

@@ -36,8 +36,8 @@ def pictures():
         image("rw_bar_fill", "bar_fill", 400, 36, BAR9),
         image("rw_btn_green", "btn_green", 240, 100, BTN9),
         image("rw_btn_purple", "btn_purple", 240, 100, BTN9),
-        {"type": "sound", "name": "普通中奖_1", "file": "sound/rewardAmazon.wav"},
-        {"type": "sound", "name": "碎片弹窗_1", "file": "sound/showCatBox.wav"},
+        # The sounds "普通中奖_1" and "碎片弹窗_1" these screens play are the package's own
+        # (pkg_fs_real.py).
     ]
 
 
