@@ -209,7 +209,12 @@ void GameTagHelper::OnSDKVideoAdFinish(const AdPointId& pointId) {
 
 void GameTagHelper::ClickVideoButton(const AdPointId& pointId) {
     Player::game().OnClickVideoBtn();
-    OnSDKVideoAdFinish(pointId);
+    // The SDK grants the reward: the desktop stub at once, inside this call; the native SDK when
+    // the video has played to its end (a video closed early pays nothing). Placements live for
+    // the process, so the callback may hold one.
+    Facade().Load2ShowRewardAd(pointId.position, &pointId.staticsBean, [&pointId] {
+        GameTagHelper::instance().OnSDKVideoAdFinish(pointId);
+    });
 }
 
 void GameTagHelper::EnterLoadingScene() {}

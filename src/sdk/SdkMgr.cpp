@@ -21,6 +21,7 @@ namespace Sdk {
 
 namespace {
 std::unique_ptr<SdkMgr> g_instance;
+std::function<std::unique_ptr<interf::ISdk>()> g_launchImplementation;
 
 const std::string kPrefix = std::string(SdkMgr::LOG_TAG) + "--";
 
@@ -158,7 +159,12 @@ void SdkMgr::SetImplementation(std::unique_ptr<interf::ISdk> sdk) {
     _sdk = std::move(sdk);
 }
 
+void SdkMgr::SetLaunchImplementation(std::function<std::unique_ptr<interf::ISdk>()> create) {
+    g_launchImplementation = std::move(create);
+}
+
 std::unique_ptr<interf::ISdk> SdkMgr::CreatePlatformSdk() {
+    if (g_launchImplementation) return g_launchImplementation();
 #ifdef __ANDROID__
     return std::make_unique<imp::SdkAndroidProxy>();
 #else

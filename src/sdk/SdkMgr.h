@@ -32,6 +32,11 @@ class SdkMgr {
     static SdkMgr& Instance();
     static bool HasInstance();
 
+    // The launch option --sdk: how the implementation of the facades made after it is
+    // created, instead of the platform's own. Process-wide, like every launch option; an empty
+    // function restores the platform's choice.
+    static void SetLaunchImplementation(std::function<std::unique_ptr<interf::ISdk>()> create);
+
     // Installs an implementation ahead of start-up instead of the platform's own; OnGameInit
     // then starts that one (tests and tools).
     void SetImplementation(std::unique_ptr<interf::ISdk> sdk);
