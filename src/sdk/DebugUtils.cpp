@@ -17,6 +17,10 @@ void DebugUtils::Log(std::string_view message) {
     if (NeedLog()) Platform::Log::Info(message);
 }
 
+bool DebugUtils::IsOn() {
+    return NeedLog();
+}
+
 void DebugUtils::LogError(std::string_view message) {
     if (NeedLog()) Platform::Log::Error(message);
 }

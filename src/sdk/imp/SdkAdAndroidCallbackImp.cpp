@@ -58,9 +58,13 @@ void SdkAdAndroidCallbackImp::OnAdShow(int position) {
 
 void SdkAdAndroidCallbackImp::Notify(int position, AdType type, const char* name, bool withThread) {
     if (position != _position) return;
-    std::string line = std::string(SdkMgr::LOG_TAG) + "--" + name + "," + std::to_string(position);
-    if (withThread) line += "--thread:" + ThreadText();
-    DebugUtils::Log(line);
+    // Asking Java for the thread's name costs more than the rest of the hand-over.
+    if (DebugUtils::IsOn()) {
+        std::string line =
+            std::string(SdkMgr::LOG_TAG) + "--" + name + "," + std::to_string(position);
+        if (withThread) line += "--thread:" + ThreadText();
+        DebugUtils::Log(line);
+    }
     _adType.store(type);
     // The step holds the object weakly: a step that comes after the bridge is gone does nothing.
     Master::Loom::QueueOnMainThread([weak = weak_from_this(), type] {

@@ -9,7 +9,6 @@ import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.Set;
-import java.util.concurrent.CopyOnWriteArrayList;
 import java.util.concurrent.Executors;
 import java.util.concurrent.ScheduledExecutorService;
 import java.util.concurrent.ThreadFactory;
@@ -36,10 +35,12 @@ import java.util.concurrent.atomic.AtomicInteger;
  *   <li>throw: comma-separated method names that throw, to try the game's error handling
  * </ul>
  *
- * <p>Every call the game makes is recorded ({@link #calls}) as its name and its arguments.
+ * <p>Every call the game makes is recorded ({@link #calls}, the latest ten thousand) as its name
+ * and its arguments.
  */
 public final class SdkCenter {
     private static final String PREFIX = "corvane.sim.";
+    private static final java.util.regex.Pattern NUMBER = java.util.regex.Pattern.compile("-?\\d+(\\.\\d+)?");
     private static final Map<String, String> overrides = new java.util.concurrent.ConcurrentHashMap<>();
 
     // After the settings it reads.
@@ -49,7 +50,9 @@ public final class SdkCenter {
     private final ScheduledExecutorService remote = executor("corvane-remote");
     private final long startNanos = System.nanoTime();
     private final long ntpStart;
-    private final List<String> calls = new CopyOnWriteArrayList<>();
+    // The latest calls; older ones are dropped so a long run stays small.
+    private static final int KEPT_CALLS = 10000;
+    private final java.util.ArrayDeque<String> calls = new java.util.ArrayDeque<>();
 
     private final Object lock = new Object();
     private final Set<Integer> cached = new HashSet<>();
@@ -94,7 +97,9 @@ public final class SdkCenter {
 
     /** The calls so far, oldest first: name, then the arguments, separated by "|". */
     public String[] calls() {
-        return calls.toArray(new String[0]);
+        synchronized (calls) {
+            return calls.toArray(new String[0]);
+        }
     }
 
     /**
@@ -275,7 +280,7 @@ public final class SdkCenter {
                 if (json.length() > 1) json.append(',');
                 json.append(quote(member.getKey())).append(':');
                 String v = member.getValue();
-                json.append(v.matches("-?\\d+(\\.\\d+)?") ? v : quote(v));
+                json.append(NUMBER.matcher(v).matches() ? v : quote(v));
             }
             return json.append('}').toString();
         }
@@ -488,8 +493,13 @@ public final class SdkCenter {
             else if (a instanceof ISdkNtpCallback) line.append("ISdkNtpCallback");
             else line.append(a);
         }
-        calls.add(line.toString());
-        for (String name : setting("throw", "").split(",")) {
+        synchronized (calls) {
+            if (calls.size() >= KEPT_CALLS) calls.removeFirst();
+            calls.addLast(line.toString());
+        }
+        String failing = setting("throw", "");
+        if (failing.isEmpty()) return;
+        for (String name : failing.split(",")) {
             if (name.equals(method)) throw new IllegalStateException("simulated failure in " + method);
         }
     }

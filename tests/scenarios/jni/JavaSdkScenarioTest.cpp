@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "economy/CatPresenter.h"
+#include "scenarios/ScenarioTest.h"
+#include "shell/Player.h"
+
+namespace Mewvale::Scenarios {
+namespace {
+
+using JavaSdkScenarioTest = ScenarioTest;
+using nlohmann::json;
+
+json Buff(const json& dump, const char* key) {
+    return GameRecord(dump).value("buffDict", json::object()).value(key, json::object());
+}
+
+// The real game with --sdk java: the double-gold video goes through the JNI bridge to the Java
+// SDK simulator, which plays it for three seconds of real time (the headless run keeps pace
+// with the wall clock). A video watched to its end pays once it ends, not at the press; one
+// the player closes early pays nothing.
+TEST_F(JavaSdkScenarioTest, AVideoPaysWhenItEndsAndAClosedOneNever) {
+    struct Case {
+        const char* video;
+        bool paid;
+    };
+    for (const Case& c : {Case{"reward", true}, Case{"close", false}}) {
+        SCOPED_TRACE(c.video);
+        NewPlayer();
+        // Double gold is sold from level 7 on.
+        SeedPlayedGame([] { Player::cat().SetMaxUnlockCatId(7); });
+        launchArgs_ = {"--sdk", "java", "--sdk-option", std::string("video=") + c.video,
+                       "--verbose"};
+        auto run = Launch(
+            "wait 5\n"
+            "tap Main/rewardX2Btn\n"
+            "wait 0.5\n"
+            "tap RewardX2Dialog/videoBtn\n"
+            "wait 1\n"
+            "dump\n"
+            "wait 4\n"
+            "dump\n");
+        ASSERT_EQ(run.exitCode, 0) << Describe(run);
+        ASSERT_EQ(run.dumps.size(), 2u) << Describe(run);
+
+        const json& playing = run.dumps[0];
+        EXPECT_EQ(Videos(playing, "Video_X2"), 0);
+        EXPECT_TRUE(Buff(playing, "X2").value("endTimeStamp", int64_t{0}) <= TimeOf(playing));
+
+        const json& ended = run.dumps[1];
+        EXPECT_EQ(Videos(ended, "Video_X2"), c.paid ? 1 : 0);
+        const int64_t x2End = Buff(ended, "X2").value("endTimeStamp", int64_t{0});
+        if (c.paid) {
+            EXPECT_GE(x2End - TimeOf(ended), 7190);
+        } else {
+            EXPECT_LE(x2End, TimeOf(ended));
+        }
+        // The events came from the SDK's own threads through the bridge.
+        EXPECT_NE(run.err.find("SdkManager_Game--OnAdShow,1401--thread:corvane-ads"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.err.find("SdkManager_Game--OnRewarded,1401") != std::string::npos, c.paid);
+        EXPECT_NE(run.err.find("SdkManager_Game--OnAdClosed,1401"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace Mewvale::Scenarios
