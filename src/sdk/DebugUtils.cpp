@@ -7,9 +7,9 @@ namespace Sdk {
 
 namespace {
 // Asking does not create the facade: a facade not made yet has its switch off. A log asked
-// for everything (--verbose) takes the lines whatever the switch says.
+// for everything (--verbose) takes the lines whatever the switch says. Callable on any thread.
 bool NeedLog() {
-    return !Platform::Log::IsQuiet() || (SdkMgr::HasInstance() && SdkMgr::Instance().NeedLog());
+    return !Platform::Log::IsQuiet() || SdkMgr::NeedLogOnAnyThread();
 }
 }  // namespace
 

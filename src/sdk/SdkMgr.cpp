@@ -1,6 +1,7 @@
 #include "sdk/SdkMgr.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -22,6 +23,7 @@ namespace Sdk {
 namespace {
 std::unique_ptr<SdkMgr> g_instance;
 std::function<std::unique_ptr<interf::ISdk>()> g_launchImplementation;
+std::atomic<bool> g_needLog{false};
 
 const std::string kPrefix = std::string(SdkMgr::LOG_TAG) + "--";
 
@@ -153,7 +155,13 @@ bool SdkMgr::HasInstance() {
 }
 
 SdkMgr::SdkMgr() = default;
-SdkMgr::~SdkMgr() = default;
+SdkMgr::~SdkMgr() {
+    g_needLog.store(false);
+}
+
+bool SdkMgr::NeedLogOnAnyThread() {
+    return g_needLog.load();
+}
 
 void SdkMgr::SetImplementation(std::unique_ptr<interf::ISdk> sdk) {
     _sdk = std::move(sdk);
@@ -186,6 +194,7 @@ void SdkMgr::OnGameInit() {
     if (!_sdk) _sdk = CreatePlatformSdk();
     _sdk->OnGameInit();
     _needLog = GetLogSwitch();
+    g_needLog.store(_needLog);
     // Listeners added before start-up are registered now.
     for (const auto& [abName, list] : abCallbacks) {
         if (!list.empty()) _sdk->AddAbListener(abName, list.front());

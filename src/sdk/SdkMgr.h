@@ -47,6 +47,9 @@ class SdkMgr {
     void OnGameInit();
     bool GetLogSwitch();
     bool NeedLog() const { return _needLog; }
+    // The log switch of the facade in use, from any thread (the native bridge's callbacks log
+    // on the SDK's threads); off while there is none.
+    static bool NeedLogOnAnyThread();
     void OnGameEnter();
     bool IsLoadingReady();
     void Jump2PrivacyCenter();

@@ -15,10 +15,17 @@ namespace Platform::Java {
 
 namespace {
 // Handles to live objects. Calls take the lock shared, so callbacks of several Java threads
-// run side by side; removing an object takes it exclusively and so waits for them.
-std::shared_mutex g_tableLock;
-std::unordered_map<jlong, JavaInterfaceProxy*> g_table;
-jlong g_nextHandle = 1;
+// run side by side; removing an object takes it exclusively and so waits for them. Never
+// destroyed: the SDK's threads may still call in while the process exits.
+struct Table {
+    std::shared_mutex lock;
+    std::unordered_map<jlong, JavaInterfaceProxy*> objects;
+    jlong nextHandle = 1;
+};
+Table& table() {
+    static Table* const t = new Table();
+    return *t;
+}
 
 // Classes and methods every callback uses, looked up once when the VM starts.
 struct Types {
@@ -68,9 +75,9 @@ jobject ArgAt(JNIEnv* env, jobjectArray args, int index) {
 JavaInterfaceProxy::JavaInterfaceProxy(const std::string& interfaceName)
     : _interfaceName(interfaceName) {
     {
-        std::unique_lock lock(g_tableLock);
-        _handle = g_nextHandle++;
-        g_table.emplace(_handle, this);
+        std::unique_lock lock(table().lock);
+        _handle = table().nextHandle++;
+        table().objects.emplace(_handle, this);
     }
     if (!JavaRuntime::IsRunning()) {
         Log::Error("Java: no Java VM for a " + interfaceName + " callback");
@@ -94,8 +101,8 @@ JavaInterfaceProxy::~JavaInterfaceProxy() {
 }
 
 void JavaInterfaceProxy::Detach() {
-    std::unique_lock lock(g_tableLock);
-    g_table.erase(_handle);
+    std::unique_lock lock(table().lock);
+    table().objects.erase(_handle);
 }
 
 bool JavaInterfaceProxy::RegisterNatives(JNIEnv* env) {
@@ -118,9 +125,9 @@ bool JavaInterfaceProxy::RegisterNatives(JNIEnv* env) {
 
 jobject JavaInterfaceProxy::Dispatch(JNIEnv* env, jclass, jlong handle, jstring method,
                                      jobjectArray args) {
-    std::shared_lock lock(g_tableLock);
-    auto it = g_table.find(handle);
-    if (it == g_table.end()) return nullptr;
+    std::shared_lock lock(table().lock);
+    auto it = table().objects.find(handle);
+    if (it == table().objects.end()) return nullptr;
     const std::string name = JavaString::FromJava(env, method);
     // Nothing thrown in C++ may unwind through the Java frames that called us.
     try {
