@@ -20,9 +20,10 @@
 #include "sweepstakes/SwMgr.h"
 #include "sweepstakes/mgr/SwFuncController.h"
 
-#ifdef __ANDROID__
+#if defined(__ANDROID__) || MEWVALE_WITH_JNI
 #include "sdk/imp/AndroidCrashReporter.h"
-#else
+#endif
+#ifndef __ANDROID__
 #include "sdk/imp/DesktopCrashReporter.h"
 #endif
 

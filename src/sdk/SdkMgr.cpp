@@ -12,9 +12,11 @@
 #include "framework/World.h"
 #include "sdk/DebugUtils.h"
 
-#ifdef __ANDROID__
+// The bridge's header is compiled wherever JNI is, so the Android build's include cannot rot.
+#if defined(__ANDROID__) || MEWVALE_WITH_JNI
 #include "sdk/imp/SdkAndroidProxy.h"
-#else
+#endif
+#ifndef __ANDROID__
 #include "sdk/imp/SdkDefaultProxy.h"
 #endif
 

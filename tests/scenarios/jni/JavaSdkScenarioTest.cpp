@@ -63,5 +63,31 @@ TEST_F(JavaSdkScenarioTest, AVideoPaysWhenItEndsAndAClosedOneNever) {
     }
 }
 
+// An SDK whose calls throw: each failure is logged, answered with a neutral value, and the game
+// plays on (the loading screen waits its full time without a ready SDK; the video is not paid).
+TEST_F(JavaSdkScenarioTest, AThrowingSdkIsLoggedAndTheGamePlaysOn) {
+    SeedPlayedGame([] { Player::cat().SetMaxUnlockCatId(7); });
+    launchArgs_ = {"--sdk", "java", "--sdk-option",
+                   "throw=IsLoadingReady,Load2ShowRewardAd,Statics512,GetNotchScreen"};
+    auto run = Launch(
+        "wait 5\n"
+        "tap Main/rewardX2Btn\n"
+        "wait 0.5\n"
+        "tap RewardX2Dialog/videoBtn\n"
+        "wait 4\n"
+        "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << Describe(run);
+    ASSERT_EQ(run.dumps.size(), 1u) << Describe(run);
+    EXPECT_EQ(run.dumps[0]["scene"], "MainScene");
+    EXPECT_EQ(Videos(run.dumps[0], "Video_X2"), 0);
+    for (const char* method :
+         {"IsLoadingReady", "Load2ShowRewardAd", "Statics512", "GetNotchScreen"})
+        EXPECT_NE(run.err.find(std::string("SdkCenter.") + method +
+                               " threw java.lang.IllegalStateException"),
+                  std::string::npos)
+            << method << "\n"
+            << run.err;
+}
+
 }  // namespace
 }  // namespace Mewvale::Scenarios
