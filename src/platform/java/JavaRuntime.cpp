@@ -88,8 +88,9 @@ void JavaRuntime::StartEmbedded(const Options& options) {
         if (i > 0) classPath += ":";
         classPath += options.classPath[i].string();
     }
-    // -Xrs: the game's own handlers keep SIGINT and SIGTERM (quitting saves the game).
-    std::vector<std::string> texts = {classPath, "-Xrs"};
+    // -Xrs: the game's own handlers keep SIGINT and SIGTERM (quitting saves the game). The VM's
+    // own messages go to stderr: stdout carries what the game prints (a script's dumps).
+    std::vector<std::string> texts = {classPath, "-Xrs", "-XX:+DisplayVMOutputToStderr"};
     texts.insert(texts.end(), options.vmOptions.begin(), options.vmOptions.end());
     std::vector<JavaVMOption> vmOptions(texts.size());
     for (size_t i = 0; i < texts.size(); ++i)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "economy/CatPresenter.h"
 #include "scenarios/ScenarioTest.h"
 #include "shell/Player.h"
@@ -7,8 +9,28 @@
 namespace Mewvale::Scenarios {
 namespace {
 
-using JavaSdkScenarioTest = ScenarioTest;
 using nlohmann::json;
+
+// The games these scenarios start check every JNI call of the bridge (-Xcheck:jni), and a run
+// that misused JNI fails.
+class JavaSdkScenarioTest : public ScenarioTest {
+  protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        setenv("JAVA_TOOL_OPTIONS", "-Xcheck:jni", 1);
+    }
+    void TearDown() override {
+        unsetenv("JAVA_TOOL_OPTIONS");
+        ScenarioTest::TearDown();
+    }
+
+    GameLaunch::Result Launch(const std::string& script) {
+        auto run = ScenarioTest::Launch(script);
+        EXPECT_NE(run.err.find("Picked up JAVA_TOOL_OPTIONS: -Xcheck:jni"), std::string::npos);
+        EXPECT_EQ(run.err.find("in native method"), std::string::npos) << run.err;
+        return run;
+    }
+};
 
 json Buff(const json& dump, const char* key) {
     return GameRecord(dump).value("buffDict", json::object()).value(key, json::object());
