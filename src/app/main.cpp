@@ -250,6 +250,11 @@ int main(int argc, char** argv) {
     Platform::Log::SetQuiet(!verbose);
     if (!verbose)
         std::cerr << "mewvale: the log shows warnings and errors only; --verbose shows more\n";
+    if (sdk == "java" && !remote.empty()) {
+        std::cerr << "mewvale: --remote sets the desktop stub's values; the Java SDK simulator "
+                     "has its own\n";
+        return 1;
+    }
     Sdk::imp::SdkDefaultProxy::SetLaunchLogSwitch(testMode);
     // A bad file stops the start before anything is touched.
     if (!remote.empty()) {
@@ -263,11 +268,6 @@ int main(int argc, char** argv) {
     }
 
     if (sdk == "java") {
-        if (!remote.empty()) {
-            std::cerr << "mewvale: --remote sets the desktop stub's values; the Java SDK "
-                         "simulator has its own\n";
-            return 1;
-        }
 #if MEWVALE_WITH_JNI
         std::map<std::string, std::string> settings;
         settings["log"] = testMode ? "true" : "false";

@@ -111,5 +111,28 @@ TEST_F(JavaSdkScenarioTest, AThrowingSdkIsLoggedAndTheGamePlaysOn) {
             << run.err;
 }
 
+// Launch options that do not fit together stop the start with a message, before a VM starts.
+TEST_F(JavaSdkScenarioTest, MismatchedSdkOptionsStopTheStart) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"--sdk", "java", "--remote", "assets/remote/all-features.json"},
+         "--remote sets the desktop stub's values"},
+        {{"--sdk-option", "video=close"}, "--sdk-option is for --sdk java"},
+        {{"--sdk", "java", "--sdk-option", "video"}, "--sdk-option takes NAME=VALUE, not 'video'"},
+        {{"--sdk", "kotlin"}, "--sdk"},
+    };
+    for (const auto& c : cases) {
+        launchArgs_ = c.args;
+        auto run = LaunchPlain(1);
+        EXPECT_NE(run.exitCode, 0) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Picked up JAVA_TOOL_OPTIONS"), std::string::npos)
+            << "no VM starts for " << c.message;
+    }
+}
+
 }  // namespace
 }  // namespace Mewvale::Scenarios

@@ -11,6 +11,7 @@
 #include "platform/java/LocalFrame.h"
 #include "sdk/SdkMgr.h"
 #include "sdk/SdkStaticsBean.h"
+#include "sdk/imp/SdkAbAndroidCallbackImp.h"
 #include "sdk/imp/SdkAdAndroidCallbackImp.h"
 #include "sdk/jni/JavaSdkWorld.h"
 
@@ -256,7 +257,8 @@ TEST_F(SdkAndroidProxyTest, OnlyTheLatestShowOfAPositionCanRunItsCallback) {
     sdk().Load2ShowRewardAd(1401, nullptr, [&] { ++first; });
     // The second show loads a new video, which plays after the first.
     sdk().Load2ShowRewardAd(1401, nullptr, [&] { ++second; });
-    ASSERT_TRUE(RunUntil([&] { return sdk().GetRewardAdTimes() >= 2; }));
+    ASSERT_TRUE(RunUntil([&] { return sdk().GetRewardAdTimes() >= 2 && second == 1; }));
+    // The first video's reward came before the second's; let anything late arrive.
     RunUntil([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
@@ -279,6 +281,36 @@ TEST_F(SdkAndroidProxyTest, InterstitialRunsItsCallbackOnCloseOnlyWhenItWasCache
     EXPECT_TRUE(sdk().Load2ShowAd(1201, nullptr, [&] { ++cached; }));
     ASSERT_TRUE(RunUntil([&] { return cached == 1; }));
     EXPECT_EQ(bridge_->AdCallbackOf(1201)->adType(), AdType::AdClose);
+}
+
+TEST_F(SdkAndroidProxyTest, NotificationsForAnotherPositionOrGroupAreIgnoredWithoutALine) {
+    Platform::Log::SetQuiet(false);
+    // The SDK itself stays silent meanwhile.
+    Configure("abDelayMillis", "600000");
+    sdk().OnGameInit();
+    std::vector<AdType> ads;
+    sdk().AddAdListener(1401, SdkMgr::AdAction([&](AdType t) { ads.push_back(t); }));
+    std::vector<bool> abs;
+    sdk().AddAbListener("fun_game", SdkMgr::AbAction([&](bool c) { abs.push_back(c); }));
+    auto* ad = bridge_->AdCallbackOf(1401);
+    ASSERT_NE(ad, nullptr);
+    ad->OnAdShow(1201);
+    ad->OnRewarded(1201);
+    Sdk::imp::SdkAbAndroidCallbackImp other("fun_game");
+    other.OnAbSuccess("fun_rate", true);
+    RunFrame(1.0 / 60.0);
+    EXPECT_TRUE(ads.empty());
+    EXPECT_TRUE(abs.empty());
+    EXPECT_FALSE(LogHas(Log::Level::Info, "OnAdShow,1201"));
+    EXPECT_FALSE(LogHas(Log::Level::Info, "OnRewarded,1201"));
+    // The same object's own position and group go through, with their line.
+    ad->OnAdShow(1401);
+    other.OnAbSuccess("fun_game", true);
+    RunFrame(1.0 / 60.0);
+    EXPECT_EQ(ads, std::vector<AdType>{AdType::AdShow});
+    EXPECT_EQ(abs, std::vector<bool>{true});
+    EXPECT_TRUE(LogHas(Log::Level::Info, "SdkManager_Game--OnAdShow,1401--thread:"));
+    Platform::Log::SetQuiet(true);
 }
 
 TEST_F(SdkAndroidProxyTest, AbAndNtpNotificationsReachTheirListenersOnTheMainThread) {
