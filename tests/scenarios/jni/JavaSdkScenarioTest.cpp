@@ -122,6 +122,10 @@ TEST_F(JavaSdkScenarioTest, MismatchedSdkOptionsStopTheStart) {
          "--remote sets the desktop stub's values"},
         {{"--sdk-option", "video=close"}, "--sdk-option is for --sdk java"},
         {{"--sdk", "java", "--sdk-option", "video"}, "--sdk-option takes NAME=VALUE, not 'video'"},
+        {{"--sdk", "java", "--sdk-option", "vidoe=close"}, "no simulator setting 'vidoe'"},
+        {{"--sdk", "java", "--sdk-option", "videoMillis=soon"},
+         "videoMillis takes a whole number, not 'soon'"},
+        {{"--sdk", "java", "--sdk-option", "video=skip"}, "video takes reward or close"},
         {{"--sdk", "kotlin"}, "--sdk"},
     };
     for (const auto& c : cases) {
