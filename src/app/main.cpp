@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -36,8 +38,12 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/PackageError.h"
+#include "sdk/SdkMgr.h"
 #include "sdk/imp/RemoteValues.h"
 #include "sdk/imp/SdkDefaultProxy.h"
+#if MEWVALE_WITH_JNI
+#include "sdk/imp/DesktopJavaSdk.h"
+#endif
 #include "shell/GameModules.h"
 #include "shell/Player.h"
 
@@ -65,6 +71,8 @@ class LeakCheckOff {
 
 struct RunOptions {
     bool gallery = false;
+    // --sdk java: the simulator lives in real time, so headless game time follows the wall.
+    bool paced = false;
     std::optional<std::filesystem::path> script;
     std::filesystem::path shots;
 };
@@ -125,6 +133,7 @@ int RunHeadless(Master::World::Options options, std::optional<int64_t> clockStar
     int code = 0;
     {
         Platform::HeadlessHost host(Master::World::frameLoop(), *Master::World::virtualClock());
+        host.SetPacedToWallClock(run.paced);
         Platform::SoftwareRenderer renderer(static_cast<int>(Toolkit::GRoot::kDesignWidth),
                                             static_cast<int>(Toolkit::GRoot::kDesignHeight));
         App::UiHost ui(renderer, options.resourceDir);
@@ -221,6 +230,14 @@ int main(int argc, char** argv) {
     std::string remote;
     cli.add_option("--remote", remote,
                    "for testers: the desktop SDK's remote values from a JSON file (README)");
+    std::string sdk = "stub";
+    std::vector<std::string> sdkOptions;
+    cli.add_option("--sdk", sdk,
+                   "for testers: the SDK the game talks to: stub (default), or java, the JNI "
+                   "bridge against the Java SDK simulator (headless game time at wall-clock speed)")
+        ->check(CLI::IsMember({"stub", "java"}));
+    cli.add_option("--sdk-option", sdkOptions,
+                   "for testers: NAME=VALUE, a setting of the Java SDK simulator (README)");
     bool testMode = false;
     bool verbose = false;
     cli.add_flag("--test-mode", testMode,
@@ -239,6 +256,11 @@ int main(int argc, char** argv) {
     Platform::Log::SetQuiet(!verbose);
     if (!verbose)
         std::cerr << "mewvale: the log shows warnings and errors only; --verbose shows more\n";
+    if (sdk == "java" && !remote.empty()) {
+        std::cerr << "mewvale: --remote sets the desktop stub's values; the Java SDK simulator "
+                     "has its own\n";
+        return 1;
+    }
     Sdk::imp::SdkDefaultProxy::SetLaunchLogSwitch(testMode);
     // A bad file stops the start before anything is touched.
     if (!remote.empty()) {
@@ -249,6 +271,38 @@ int main(int argc, char** argv) {
             std::cerr << "mewvale: bad remote values: " << e.what() << "\n";
             return 1;
         }
+    }
+
+    if (sdk == "java") {
+#if MEWVALE_WITH_JNI
+        std::map<std::string, std::string> settings;
+        settings["log"] = testMode ? "true" : "false";
+        // Network time starts where the headless clock does.
+        if (headless && clockStart) settings["ntpStart"] = std::to_string(*clockStart * 1000);
+        for (const auto& option : sdkOptions) {
+            const auto eq = option.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                std::cerr << "mewvale: --sdk-option takes NAME=VALUE, not '" << option << "'\n";
+                return 1;
+            }
+            settings[option.substr(0, eq)] = option.substr(eq + 1);
+        }
+        try {
+            Sdk::imp::DesktopJavaSdk::Start(Platform::DataFolder::Resources(), settings);
+        } catch (const std::exception& e) {
+            std::cerr << "mewvale: --sdk java: " << e.what() << "\n";
+            return 1;
+        }
+        Sdk::SdkMgr::SetLaunchImplementation(&Sdk::imp::DesktopJavaSdk::CreateBridge);
+        run.paced = true;
+#else
+        std::cerr << "mewvale: --sdk java: this build has no Java bridge (no JDK was found when "
+                     "it was configured; install openjdk-17-jdk-headless and build again)\n";
+        return 1;
+#endif
+    } else if (!sdkOptions.empty()) {
+        std::cerr << "mewvale: --sdk-option is for --sdk java\n";
+        return 1;
     }
 
     try {
