@@ -394,14 +394,23 @@ void PassingUfo(GObject& m) {
 }
 
 // The chip screen of a prize: its row of all prizes at the owned chips of a player halfway.
+// The pictures of prize `id` in the loaders "icon" and "iconChip" of `d` (as the screens set
+// them from the prize list).
+void PrizePictures(GObject& d, int id, bool chip = true) {
+    Icon(d, "icon", "ui://fs_real/prize_" + std::to_string(id));
+    if (chip) Icon(d, "iconChip", "ui://fs_real/chip_" + std::to_string(id));
+}
+
 void SwChip(GObject& d, int prizeId, const char* isFree) {
     const auto names = PrizeNames();
     Text(d, "name", names[static_cast<size_t>(prizeId - 1)]);
+    PrizePictures(d, prizeId);
     At(d, "bar").asProgress()->SetValue(42);
     Text(d, "bar.text", "42.5/100");
     GList& list = *At(d, "list").asList();
     for (size_t i = 0; i < names.size(); ++i) {
         GObject& item = *list.AddItemFromPool();
+        PrizePictures(item, static_cast<int>(i) + 1, false);
         At(item, "bar").asProgress()->SetValue(i == 0 ? 99.99f : static_cast<float>(i * 10));
         Text(item, "bar.text", i == 0 ? "99.99/100" : std::to_string(i * 2) + "/20");
     }
@@ -411,6 +420,10 @@ void SwChip(GObject& d, int prizeId, const char* isFree) {
 // The prize detail at its picture `page` of `count`.
 void SwPrizeInfo(GObject& d, int prizeId, int count, int page) {
     Text(d, "title", PrizeNames()[static_cast<size_t>(prizeId - 1)]);
+    const std::string id = std::to_string(prizeId);
+    Icon(d, "icon1", "ui://fs_real/prize_" + id);
+    for (int i = 2; i <= count; ++i)
+        Icon(d, "icon" + std::to_string(i), "ui://fs_real2/prize_" + id + std::to_string(i));
     At(d, "bar").asProgress()->SetValue(63);
     Text(d, "bar.title", "63.21/100");
     Page(d, "", "tabCount", "tab" + std::to_string(count));
@@ -422,7 +435,6 @@ void SwPrizeInfo(GObject& d, int prizeId, int count, int page) {
                          : "mid");
     Page(d, count == 2 ? "tabNode2" : "tabNode3", "tab", "tab" + std::to_string(page));
 }
-
 
 // The prize event's scrolled page inside its main screen's loader.
 GObject& PrizeEventPage(GObject& d) {
@@ -642,10 +654,14 @@ std::vector<Shot> Shots() {
              Text(d, "Cashbalance.totalCashText", "$123.45");
          }},
         {"dialog_sw_reward", "ui://fs_real/PrizeRewardDialog", false,
-         [](GObject& d) { Text(d, "title", PrizeNames()[5]); }},
+         [](GObject& d) {
+             Text(d, "title", PrizeNames()[5]);
+             PrizePictures(d, 6);
+         }},
         {"dialog_sw_redeem", "ui://fs_real/PrizeRedeemDialog", false,
          [](GObject& d) {
              Text(d, "title", PrizeNames()[10]);
+             PrizePictures(d, 11, false);
              Text(d, "goldText", "888.88mw");
          }},
         {"dialog_sw_chip", "ui://fs_real/SwChipDialog", true,
@@ -664,6 +680,8 @@ std::vector<Shot> Shots() {
              b.SetSize(460, 170);
              b.SetXY(0, 627);
              Text(b, "title", "42.5");
+             if (GComponent* shown = At(b, "iconNode.loader").asLoader()->component())
+                 PrizePictures(*shown, 5);
              auto* parent = b.parent();
              auto word = UIPackage::CreateObjectFromURL("ui://fs_real/FloatWord");
              Text(*word, "title", "+0.5");
@@ -671,6 +689,7 @@ std::vector<Shot> Shots() {
              word->SetXY(150, 757);
              auto chip = UIPackage::CreateObjectFromURL("ui://fs_real/PrizeChip");
              parent->AddChild(chip);
+             PrizePictures(*chip, 5);
              chip->SetPivot(0.5f, 0.5f, true);
              chip->SetXY(226, 734);
          },
