@@ -103,9 +103,15 @@ TEST_F(SweepstakesScenarioTest, DefaultRemoteValuesShowNoEventButton) {
 // A spin by video: the highlight stops on the drawn slot, which is won and pays its prize's
 // chips; the record keeps it over a relaunch.
 TEST_F(SweepstakesScenarioTest, ASpinByVideoAwardsTheDrawnSlotAndTheRecordIsKept) {
-    auto first = Launch(std::string(kOpen) + kToWheel + Tap("spinGroup.m_btnSpin", 6) + "dump\n");
+    auto first = Launch(std::string(kOpen) + kToWheel + Tap("spinGroup.m_btnSpin", 6) +
+                        "dump\ntap SwRewardDialog/m_btnClaim\nwait 3\ndump\n");
     ASSERT_EQ(first.exitCode, 0) << Describe(first);
-    ASSERT_EQ(first.dumps.size(), 1u) << Describe(first);
+    ASSERT_EQ(first.dumps.size(), 2u) << Describe(first);
+    // The reward screen shows the win; claimed, it leaves the main screen, which plays the
+    // fly-in.
+    EXPECT_EQ(first.dumps[0]["dialogs"], json::array({"SwMainDialog", "SwRewardDialog"}));
+    EXPECT_EQ(first.dumps[1]["dialogs"], json::array({"SwMainDialog"}));
+    EXPECT_NE(first.err.find("ShowRewardFlyAnimation"), std::string::npos) << first.err;
     const json record = SwRecord(first.dumps[0]);
     const auto claimed = Claimed(record);
     ASSERT_EQ(claimed.size(), 1u) << record.dump();
