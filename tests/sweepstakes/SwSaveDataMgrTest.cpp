@@ -82,15 +82,22 @@ TEST_F(SwSaveDataMgrTest, ReadsRecordWrittenByHandWithMissingMembersAtDefaults) 
     EXPECT_EQ(store.data(), expected);
 }
 
+// The store never writes a blank record: one found there was damaged, so it is kept aside
+// as well, and the module starts afresh either way.
 TEST_F(SwSaveDataMgrTest, MissingOrBlankValueGivesFreshRecord) {
+    const std::string kept = std::string(SwSaveDataMgr::SAVE_KEY) + ".corrupt";
+    Relaunch();
+    SwSaveDataMgr::instance().CheckLoadData();
+    EXPECT_EQ(SwSaveDataMgr::instance().data(), SwSaveData{});
+    EXPECT_FALSE(Master::World::prefs().HasKey(kept));
+    EXPECT_TRUE(HasLogLine("SwDataMgr: load = new data"));
     for (const std::string value : {"", "   "}) {
         Store(value);
         Relaunch();
         auto& store = SwSaveDataMgr::instance();
         store.CheckLoadData();
         EXPECT_EQ(store.data(), SwSaveData{});
-        EXPECT_FALSE(
-            Master::World::prefs().HasKey(std::string(SwSaveDataMgr::SAVE_KEY) + ".corrupt"));
+        EXPECT_TRUE(Master::World::prefs().HasKey(kept));
         EXPECT_TRUE(HasLogLine("SwDataMgr: load = new data"));
     }
 }

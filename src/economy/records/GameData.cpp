@@ -1,6 +1,10 @@
 #include "economy/records/GameData.h"
 
+#include <algorithm>
+
+#include "economy/records/NestType.h"
 #include "framework/JsonFields.h"
+#include "shell/GameConst.h"
 
 namespace SaveData {
 
@@ -27,5 +31,74 @@ MV_JSON_FIELDS(GameData, F("version", &GameData::version),
                F("hasFinishEvaluate", &GameData::hasFinishEvaluate),
                F("mergeCashRewardCount", &GameData::mergeCashRewardCount),
                F("clickIdfa", &GameData::clickIdfa))
+
+namespace {
+
+template <class I>
+void Clamp(I& value, I low, I high, const char* member, std::vector<std::string>& mended) {
+    if (value >= low && value <= high) return;
+    const I was = value;
+    value = std::clamp(value, low, high);
+    mended.push_back(std::string(member) + " " + std::to_string(was) + " set to " +
+                     std::to_string(value));
+}
+
+bool IsLevel(int32_t level) {
+    return level >= 1 && level <= GameConst::max_catId;
+}
+
+}  // namespace
+
+void Validate(GameData& d, std::vector<std::string>& mended) {
+    const bool digits = !d.gold.empty() && std::all_of(d.gold.begin(), d.gold.end(),
+                                                       [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits)
+        throw Master::JsonReadError("gold", "not a non-negative whole number: '" +
+                                                d.gold.substr(0, 40) +
+                                                (d.gold.size() > 40 ? "..." : "") + "'");
+    if (d.gold.size() > GameData::kMaxGoldDigits)
+        throw Master::JsonReadError(
+            "gold", std::to_string(d.gold.size()) + " digits, more than any unit shows");
+    if (d.cash < 0) throw Master::JsonReadError("cash", "negative balance");
+
+    Clamp(d.maxUnlockCatId, 1, GameConst::max_catId, "maxUnlockCatId", mended);
+    Clamp(d.cdCatLv, 1, GameConst::max_CdCatLv, "cdCatLv", mended);
+    Clamp(d.quickBuyCatId, 0, GameConst::max_catId, "quickBuyCatId", mended);
+    for (auto* count : {&d.totalMergeTime, &d.mergeTime, &d.catCollectCount, &d.ufoDailyClaimCount,
+                        &d.dailyLastOnlineRewardIndex, &d.mergeCashRewardCount})
+        Clamp(*count, 0, INT32_MAX, "a counter", mended);
+    Clamp(d.onlineSecond, int64_t{0}, INT64_MAX, "onlineSecond", mended);
+    Clamp(d.dailyLastOnlineRewardSecond, int64_t{0}, d.onlineSecond, "dailyLastOnlineRewardSecond",
+          mended);
+
+    for (auto it = d.nestDict.begin(); it != d.nestDict.end();) {
+        const int32_t id = it->first;
+        NestDataItem& nest = it->second;
+        if (id < 0 || id > 24) {
+            mended.push_back("nest " + std::to_string(id) + " removed, the board has 0 to 24");
+            it = d.nestDict.erase(it);
+            continue;
+        }
+        const bool known = nest.type == NestType::Empty || nest.type == NestType::Cat ||
+                           nest.type == NestType::Box || nest.type == NestType::SwChip;
+        const bool holdsLevel = nest.type == NestType::Cat || nest.type == NestType::Box;
+        if (!known || (holdsLevel && !IsLevel(nest.catId))) {
+            mended.push_back("nest " + std::to_string(id) + " (" + nest.type.substr(0, 20) + " " +
+                             std::to_string(nest.catId) + ") emptied");
+            nest.type = NestType::Empty;
+            nest.catId = -1;
+        }
+        ++it;
+    }
+    for (auto it = d.catDict.begin(); it != d.catDict.end();) {
+        if (!IsLevel(it->first)) {
+            mended.push_back("purchase data of level " + std::to_string(it->first) + " removed");
+            it = d.catDict.erase(it);
+            continue;
+        }
+        Clamp(it->second.buyCount, 0, GameData::kMaxBuyCount, "buyCount", mended);
+        ++it;
+    }
+}
 
 }  // namespace SaveData
