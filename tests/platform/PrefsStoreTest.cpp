@@ -2,11 +2,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -135,6 +137,36 @@ TEST_F(PrefsStoreTest, LockedStoreIsWaitedForThenRefusedAndLeftAsItIs) {
     for (const auto& entry : std::filesystem::directory_iterator(dir_))
         EXPECT_EQ(entry.path().filename().string().find(".corrupt"), std::string::npos)
             << entry.path();
+    Platform::PrefsStore store(dir_);
+    EXPECT_FALSE(store.movedAsidePath());
+    EXPECT_EQ(store.GetString("Mewvale_GameData"), "the player's progress");
+}
+
+// A disk that takes no more bytes fails the write as what it is, and the save on it stays a
+// good store with everything flushed before.
+TEST_F(PrefsStoreTest, AFullDiskFailsTheWriteAndLeavesTheStoreIntact) {
+    {
+        Platform::PrefsStore store(dir_);
+        store.SetString("Mewvale_GameData", "the player's progress");
+        store.Flush();
+        // As if the disk were full: no file of this process may grow beyond its size now.
+        auto* oldHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit tight = old;
+        tight.rlim_cur = 1;
+        setrlimit(RLIMIT_FSIZE, &tight);
+        std::optional<Platform::PrefsError::Kind> kind;
+        try {
+            store.SetString("Mewvale_GameData", std::string(1 << 20, 'x'));
+            store.Flush();
+        } catch (const Platform::PrefsError& e) {
+            kind = e.kind();
+        }
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(kind, Platform::PrefsError::Kind::Disk);
+    }
     Platform::PrefsStore store(dir_);
     EXPECT_FALSE(store.movedAsidePath());
     EXPECT_EQ(store.GetString("Mewvale_GameData"), "the player's progress");

@@ -37,6 +37,21 @@ TEST_F(SaveFolderScenarioTest, ASecondGameOverTheSameSavesSaysTheGameIsRunning) 
     EXPECT_EQ(run.exitCode, 0) << Describe(run);
 }
 
+// A save folder that cannot be made or written stops the start saying so.
+TEST_F(SaveFolderScenarioTest, AFolderThatCannotBeWrittenStopsTheStart) {
+    std::filesystem::create_directories(workDir_);
+    const auto file = workDir_ / "a file, not a folder";
+    std::ofstream(file) << "x";
+    GameLaunch::Options options;
+    options.dataDir = file / "saves";
+    options.clock = kClock;
+    options.seconds = 1.0;
+    options.workDir = workDir_ / "unwritable";
+    auto run = GameLaunch::Run(options);
+    EXPECT_EQ(run.exitCode, 4) << Describe(run);
+    EXPECT_NE(run.err.find("cannot be written"), std::string::npos) << run.err;
+}
+
 // A store another program holds is waited for, then refused: the player's save is not moved
 // aside, no new game starts and the start is not counted.
 TEST_F(SaveFolderScenarioTest, AStoreLockedByAnotherProgramIsRefusedAndLeftAlone) {
