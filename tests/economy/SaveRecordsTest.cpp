@@ -249,6 +249,36 @@ TEST(SaveRecordsTest, ValidationMendsRangesAndRefusesBalancesThatAreNoAmount) {
             EXPECT_EQ(e.member(), c.refusedMember);
         }
     }
+    // The other records: states and counts of tasks and achievements, video counts, claims.
+    TaskData tasks;
+    tasks.taskDict[1001] = TaskDataItem{-3, "finished", "12x"};
+    tasks.taskDict[1002] = TaskDataItem{2, "done", "500"};
+    std::vector<std::string> mended;
+    Validate(tasks, mended);
+    EXPECT_EQ(tasks.taskDict[1001], (TaskDataItem{0, "undo", std::nullopt}));
+    EXPECT_EQ(tasks.taskDict[1002], (TaskDataItem{2, "done", "500"}));
+    EXPECT_EQ(mended.size(), 3u);
+    AchievementData achievements;
+    achievements.achieveDict[2001].starLv = -1;
+    achievements.achieveDict[2001].state = "";
+    mended.clear();
+    Validate(achievements, mended);
+    EXPECT_EQ(achievements.achieveDict[2001].starLv, 0);
+    EXPECT_EQ(achievements.achieveDict[2001].state, "undo");
+    AdData ads;
+    ads.dailyCounts["AD_x"] = -2;
+    mended.clear();
+    Validate(ads, mended);
+    EXPECT_EQ(ads.dailyCounts["AD_x"], 0);
+    UnlockRedeemData claims;
+    claims.claimRecord[0] = UnlockRedeemRecordData{0, 100, 0};
+    claims.claimRecord[5] = UnlockRedeemRecordData{5, -100, 0};
+    mended.clear();
+    Validate(claims, mended);
+    EXPECT_EQ(claims.claimRecord.count(0), 0u);
+    EXPECT_EQ(claims.claimRecord[5].rewardVal, 0);
+    EXPECT_EQ(mended.size(), 2u);
+
     // The game's own records pass untouched; the largest gold any unit shows is still gold.
     for (GameData d : {GameData{}, SampleGameData()}) {
         std::vector<std::string> mended;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -69,6 +70,21 @@ void LevelsFromOne(nlohmann::ordered_json& record) {
 constexpr Master::RecordUpgrade kVersionedSteps[] = {RenameCoins, LevelsFromOne};
 Master::RecordFormat Versioned::Format() {
     return {kVersion, kVersionedSteps};
+}
+
+// A record with rules of its own: levels 1..9.
+struct Ruled {
+    int level = 1;
+    bool operator==(const Ruled&) const = default;
+};
+MV_JSON_RECORD(Ruled)
+MV_JSON_FIELDS(Ruled, F("level", &Ruled::level))
+void Validate(Ruled& r, std::vector<std::string>& mended) {
+    if (r.level < 1 || r.level > 9) {
+        mended.push_back("level " + std::to_string(r.level));
+        r.level = std::clamp(r.level, 1, 9);
+    }
+    if (r.level == 7) throw Master::JsonReadError("level", "seven is no level");
 }
 
 MV_JSON_FIELDS(Nest, F("id", &Nest::id), F("type", &Nest::type))
@@ -314,6 +330,33 @@ TEST_F(SDataManagerTest, ValuesStoredAsNumbersOrBytesAreCorruptRecords) {
         EXPECT_EQ(Master::World::prefs().GetString("Mewvale_Sample.corrupt"), "an earlier copy");
         EXPECT_EQ(Master::World::prefs().GetString("Mewvale_Sample.corrupt2"), c.kept);
     }
+}
+
+// A record's own rules: a value they mend loads mended, keeps the stored text aside and is
+// written back; one they refuse is a corrupt record.
+TEST_F(SDataManagerTest, RecordRulesMendOrRefuseAndTheStoredValueIsKept) {
+    const std::string stored = Master::Base64::Encode(R"({"level":40})");
+    Master::World::prefs().SetString("Mewvale_Ruled", stored);
+    auto* ruled = SDataManager::AddOption<SampleData::Ruled>("Mewvale_Ruled");
+    manager_->CheckInit();
+    EXPECT_EQ((*ruled)->level, 9);
+    EXPECT_EQ(Master::World::prefs().GetString("Mewvale_Ruled.corrupt"), stored);
+    EXPECT_TRUE(HasLogLine("mended"));
+    RunFrame(1.0 / 60.0);
+    EXPECT_EQ(Master::Base64::Decode(Master::World::prefs().GetString("Mewvale_Ruled")),
+              R"({"level":9})");
+
+    const std::string seven = Master::Base64::Encode(R"({"level":7})");
+    Master::World::prefs().SetString("Mewvale_Ruled", seven);
+    Master::World::prefs().Flush();
+    manager_.reset();
+    Restart();
+    Master::World::frameLoop().CreatePersistentObject("saver").AddComponent<SaveDriver>();
+    ruled = SDataManager::AddOption<SampleData::Ruled>("Mewvale_Ruled");
+    manager_ = std::make_unique<SDataManager>();
+    manager_->CheckInit();
+    EXPECT_EQ((*ruled)->level, 1);
+    EXPECT_EQ(Master::World::prefs().GetString("Mewvale_Ruled.corrupt2"), seven);
 }
 
 // The same store over a record with a version of its own.

@@ -4,6 +4,7 @@
 
 #include "economy/records/NestType.h"
 #include "framework/JsonFields.h"
+#include "framework/RecordRules.h"
 #include "shell/GameConst.h"
 
 namespace SaveData {
@@ -34,15 +35,6 @@ MV_JSON_FIELDS(GameData, F("version", &GameData::version),
 
 namespace {
 
-template <class I>
-void Clamp(I& value, I low, I high, const char* member, std::vector<std::string>& mended) {
-    if (value >= low && value <= high) return;
-    const I was = value;
-    value = std::clamp(value, low, high);
-    mended.push_back(std::string(member) + " " + std::to_string(was) + " set to " +
-                     std::to_string(value));
-}
-
 bool IsLevel(int32_t level) {
     return level >= 1 && level <= GameConst::max_catId;
 }
@@ -50,6 +42,7 @@ bool IsLevel(int32_t level) {
 }  // namespace
 
 void Validate(GameData& d, std::vector<std::string>& mended) {
+    using Rules = Master::RecordRules;
     const bool digits = !d.gold.empty() && std::all_of(d.gold.begin(), d.gold.end(),
                                                        [](char c) { return c >= '0' && c <= '9'; });
     if (!digits)
@@ -61,15 +54,15 @@ void Validate(GameData& d, std::vector<std::string>& mended) {
             "gold", std::to_string(d.gold.size()) + " digits, more than any unit shows");
     if (d.cash < 0) throw Master::JsonReadError("cash", "negative balance");
 
-    Clamp(d.maxUnlockCatId, 1, GameConst::max_catId, "maxUnlockCatId", mended);
-    Clamp(d.cdCatLv, 1, GameConst::max_CdCatLv, "cdCatLv", mended);
-    Clamp(d.quickBuyCatId, 0, GameConst::max_catId, "quickBuyCatId", mended);
+    Rules::Clamp(d.maxUnlockCatId, 1, GameConst::max_catId, "maxUnlockCatId", mended);
+    Rules::Clamp(d.cdCatLv, 1, GameConst::max_CdCatLv, "cdCatLv", mended);
+    Rules::Clamp(d.quickBuyCatId, 0, GameConst::max_catId, "quickBuyCatId", mended);
     for (auto* count : {&d.totalMergeTime, &d.mergeTime, &d.catCollectCount, &d.ufoDailyClaimCount,
                         &d.dailyLastOnlineRewardIndex, &d.mergeCashRewardCount})
-        Clamp(*count, 0, INT32_MAX, "a counter", mended);
-    Clamp(d.onlineSecond, int64_t{0}, INT64_MAX, "onlineSecond", mended);
-    Clamp(d.dailyLastOnlineRewardSecond, int64_t{0}, d.onlineSecond, "dailyLastOnlineRewardSecond",
-          mended);
+        Rules::Clamp(*count, 0, INT32_MAX, "a counter", mended);
+    Rules::Clamp(d.onlineSecond, int64_t{0}, INT64_MAX, "onlineSecond", mended);
+    Rules::Clamp(d.dailyLastOnlineRewardSecond, int64_t{0}, d.onlineSecond,
+                 "dailyLastOnlineRewardSecond", mended);
 
     for (auto it = d.nestDict.begin(); it != d.nestDict.end();) {
         const int32_t id = it->first;
@@ -90,13 +83,20 @@ void Validate(GameData& d, std::vector<std::string>& mended) {
         }
         ++it;
     }
+    if (d.cdCatData.type && *d.cdCatData.type != NestType::Cat &&
+        *d.cdCatData.type != NestType::Box) {
+        mended.push_back("cdCatData type '" + Rules::Shown(*d.cdCatData.type) + "' drawn again");
+        d.cdCatData.type.reset();
+    }
+    for (auto& [key, buff] : d.buffDict)
+        Rules::Clamp(buff.duration, 0, INT32_MAX, Rules::Shown(key) + " duration", mended);
     for (auto it = d.catDict.begin(); it != d.catDict.end();) {
         if (!IsLevel(it->first)) {
             mended.push_back("purchase data of level " + std::to_string(it->first) + " removed");
             it = d.catDict.erase(it);
             continue;
         }
-        Clamp(it->second.buyCount, 0, GameData::kMaxBuyCount, "buyCount", mended);
+        Rules::Clamp(it->second.buyCount, 0, GameData::kMaxBuyCount, "buyCount", mended);
         ++it;
     }
 }
