@@ -1,6 +1,6 @@
 #include "economy/records/GameData.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "economy/records/NestType.h"
 #include "framework/JsonFields.h"
@@ -43,12 +43,9 @@ bool IsLevel(int32_t level) {
 
 void Validate(GameData& d, std::vector<std::string>& mended) {
     using Rules = Master::RecordRules;
-    const bool digits = !d.gold.empty() && std::all_of(d.gold.begin(), d.gold.end(),
-                                                       [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits)
-        throw Master::JsonReadError("gold", "not a non-negative whole number: '" +
-                                                d.gold.substr(0, 40) +
-                                                (d.gold.size() > 40 ? "..." : "") + "'");
+    if (!Rules::IsDecimal(d.gold))
+        throw Master::JsonReadError(
+            "gold", "not a non-negative whole number: '" + Rules::Shown(d.gold) + "'");
     if (d.gold.size() > GameData::kMaxGoldDigits)
         throw Master::JsonReadError(
             "gold", std::to_string(d.gold.size()) + " digits, more than any unit shows");
@@ -57,9 +54,16 @@ void Validate(GameData& d, std::vector<std::string>& mended) {
     Rules::Clamp(d.maxUnlockCatId, 1, GameConst::max_catId, "maxUnlockCatId", mended);
     Rules::Clamp(d.cdCatLv, 1, GameConst::max_CdCatLv, "cdCatLv", mended);
     Rules::Clamp(d.quickBuyCatId, 0, GameConst::max_catId, "quickBuyCatId", mended);
-    for (auto* count : {&d.totalMergeTime, &d.mergeTime, &d.catCollectCount, &d.ufoDailyClaimCount,
-                        &d.dailyLastOnlineRewardIndex, &d.mergeCashRewardCount})
-        Rules::Clamp(*count, 0, INT32_MAX, "a counter", mended);
+    const std::pair<int32_t*, const char*> counts[] = {
+        {&d.totalMergeTime, "totalMergeTime"},
+        {&d.mergeTime, "mergeTime"},
+        {&d.catCollectCount, "catCollectCount"},
+        {&d.ufoDailyClaimCount, "ufoDailyClaimCount"},
+        {&d.dailyLastOnlineRewardIndex, "dailyLastOnlineRewardIndex"},
+        {&d.mergeCashRewardCount, "mergeCashRewardCount"},
+    };
+    for (const auto& [count, name] : counts)
+        Rules::Clamp(*count, 0, INT32_MAX, name, mended);
     Rules::Clamp(d.onlineSecond, int64_t{0}, INT64_MAX, "onlineSecond", mended);
     Rules::Clamp(d.dailyLastOnlineRewardSecond, int64_t{0}, d.onlineSecond,
                  "dailyLastOnlineRewardSecond", mended);
