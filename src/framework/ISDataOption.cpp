@@ -22,8 +22,9 @@ void ISDataOption::RequireKnownMember(const nlohmann::ordered_json& stored,
     if (!stored.is_object())
         throw JsonReadError("", std::string("expected an object, found ") + stored.type_name());
     const nlohmann::ordered_json known = JsonText::Parse(defaults);
+    // The version alone says nothing of the record's content.
     for (const auto& [name, value] : stored.items()) {
-        if (known.contains(name)) return;
+        if (name != "version" && known.contains(name)) return;
     }
     throw JsonReadError("", "no member of the record");
 }

@@ -39,7 +39,8 @@ class ISDataOption {
     virtual bool hasData() const = 0;
 
     // Throws JsonReadError unless `stored` is an object with at least one member of the
-    // record's own JSON text `defaults` (a "{}" or a stranger's object is not this record).
+    // record's own JSON text `defaults` other than "version" (a "{}", {"version":0} or a
+    // stranger's object is not this record).
     static void RequireKnownMember(const nlohmann::ordered_json& stored,
                                    const std::string& defaults);
 };

@@ -421,6 +421,14 @@ TEST_F(VersionedRecordTest, OlderVersionsAreLiftedOneStepAtATime) {
     EXPECT_FALSE(Master::World::prefs().HasKey("Mewvale_Versioned.corrupt"));
 }
 
+TEST_F(VersionedRecordTest, ARecordOfNothingButItsVersionIsCorrupt) {
+    const std::string stored = Master::Base64::Encode(R"({"version":2})");
+    Store(stored);
+    Relaunch();
+    EXPECT_EQ(**option_, SampleData::Versioned{});
+    EXPECT_EQ(Stored(std::string(kKey) + ".corrupt"), stored);
+}
+
 TEST_F(VersionedRecordTest, StepThatCannotLiftTheRecordMakesItCorrupt) {
     const std::string stored = Master::Base64::Encode(R"({"version":1,"level":"four"})");
     Store(stored);
