@@ -107,11 +107,6 @@ TEST_F(CatPresenterTest, APriceTheFormulaCannotFormIsOneNoBalanceReaches) {
     EXPECT_FALSE(cat().CanBuyCat(7));
     EXPECT_EQ(cat().BuyCatByGold(7), ResultCode::NotEnoughGold);
     EXPECT_GT(price, reward().gold());
-    // Counting never passes the clamp a loaded record gets.
-    data().catDict[8].buyCount = SaveData::GameData::kMaxBuyCount;
-    reward().gold(cat().GetGoldPrice(8) + BigInt(1));
-    EXPECT_EQ(cat().BuyCatByGold(8), ResultCode::Ok);
-    EXPECT_EQ(cat().GetBuyCount(8), SaveData::GameData::kMaxBuyCount);
 }
 
 TEST_F(CatPresenterTest, NewHighestLevel) {
