@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,6 +13,14 @@ namespace Master {
 // to its field list): each mend is said in `mended`, so the loader keeps the stored value.
 class RecordRules {
   public:
+    // The most a counter of a record may hold: far beyond any game, and far enough below
+    // INT32_MAX that counting on never overflows.
+    static constexpr int32_t kMaxCount = 1000000000;
+    // The most cash (1/10000 money units) a record may hold: sums of it never overflow.
+    static constexpr int64_t kMaxCash = 1000000000000000;
+    // No time of the game lies past 2100 (Unix seconds).
+    static constexpr int64_t kLatestTime = 4102444800;
+
     // Clamps `value` into low..high; says so as "<what> <old> set to <new>".
     template <class I>
     static void Clamp(I& value, I low, I high, std::string_view what,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/GameTimeData.h"
+#include "framework/RecordRules.h"
 #include "framework/Settings.h"
 
 namespace Master {
@@ -26,7 +27,7 @@ class SDateManager {
     static constexpr int kRecordVersion = 0;
     static constexpr int64_t kMinValidTime = GameTimeData::kDefaultTime;
     // No clock of the game runs past 2100 (4102444800): a later time is a broken value.
-    static constexpr int64_t kMaxValidTime = 4102444800;
+    static constexpr int64_t kMaxValidTime = RecordRules::kLatestTime;
     // A stored time further than this ahead of the device clock was not written by this
     // device's clock: the record is broken.
     static constexpr int64_t kMaxAheadOfWallClock = 3LL * 366 * 86400;

@@ -38,15 +38,16 @@ bool IsClock(const std::string& key) {
 }
 
 // Every number of a JSON value replaced by `number` (JSON text), every other leaf (and empty
-// table) by `other`.
+// table) by `other`, or kept when `other` is empty. The record's version stays.
 std::string Replaced(const ordered_json& value, const std::string& number,
                      const std::string& other) {
-    if ((value.is_object() || value.is_array()) && value.empty()) return other;
+    if ((value.is_object() || value.is_array()) && value.empty())
+        return other.empty() ? value.dump() : other;
     if (value.is_object()) {
         std::string out = "{";
         for (const auto& [k, v] : value.items())
             out += (out.size() > 1 ? "," : "") + ordered_json(k).dump() + ":" +
-                   Replaced(v, number, other);
+                   (k == "version" ? v.dump() : Replaced(v, number, other));
         return out + "}";
     }
     if (value.is_array()) {
@@ -55,7 +56,8 @@ std::string Replaced(const ordered_json& value, const std::string& number,
             out += (out.size() > 1 ? "," : "") + Replaced(v, number, other);
         return out + "]";
     }
-    return value.is_number() ? number : other;
+    if (value.is_number()) return number;
+    return other.empty() ? value.dump() : other;
 }
 
 // A hostile value: what to store for a record, given the record's key and its decoded text as
@@ -92,6 +94,17 @@ const BadValue kBadValues[] = {
      [](auto& k, auto& t) {
          if (IsClock(k)) return B64("-9223372036854775808,-1,-1,-1");
          return B64(Replaced(ordered_json::parse(t), "-1e400", "-1e400"));
+     }},
+    // Numbers every integer member takes, out of range of what the game counts.
+    {"Int32Max",
+     [](auto& k, auto& t) {
+         if (IsClock(k)) return B64("2147483647,2147483647,2147483647,2147483647");
+         return B64(Replaced(ordered_json::parse(t), "2147483647", ""));
+     }},
+    {"Int32Min",
+     [](auto& k, auto& t) {
+         if (IsClock(k)) return B64("-2147483648,-2147483648,-2147483648,-2147483648");
+         return B64(Replaced(ordered_json::parse(t), "-2147483648", ""));
      }},
     {"DeepNesting",
      [](auto&, auto&) {
@@ -155,6 +168,8 @@ TEST_P(HostileSaveTest, TheGameStartsAndTheBadValueIsKept) {
         kept = bad.keptAs;
     } else {
         kept = bad.make(key, *played);
+        if (kept == Master::Base64::Encode(*played))
+            GTEST_SKIP() << key << " holds no value this one changes";
         Master::World::prefs().SetString(key, kept);
         Master::World::prefs().Flush();
     }

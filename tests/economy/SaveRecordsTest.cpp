@@ -12,6 +12,7 @@
 #include "economy/records/TaskData.h"
 #include "economy/records/UnlockRedeemData.h"
 #include "framework/JsonReadError.h"
+#include "framework/RecordRules.h"
 
 namespace {
 
@@ -228,6 +229,16 @@ TEST(SaveRecordsTest, ValidationMendsRangesAndRefusesBalancesThatAreNoAmount) {
          [](const GameData& d) { return d.cdCatLv == 30; }},
         {"merges", [](GameData& d) { d.totalMergeTime = -1; },
          [](const GameData& d) { return d.totalMergeTime == 0; }},
+        // Values that fit their type but would overflow the first difference or count.
+        {"free-cat time INT64_MIN", [](GameData& d) { d.cdCatData.lastRefreshTime = INT64_MIN; },
+         [](const GameData& d) { return d.cdCatData.lastRefreshTime == 0; }},
+        {"buff end INT64_MIN", [](GameData& d) { d.buffDict["X2"].endTimeStamp = INT64_MIN; },
+         [](const GameData& d) { return d.buffDict.at("X2").endTimeStamp == 0; }},
+        {"merges INT32_MAX", [](GameData& d) { d.totalMergeTime = INT32_MAX; },
+         [](const GameData& d) { return d.totalMergeTime == Master::RecordRules::kMaxCount; }},
+        {"ufo countdown", [](GameData& d) { d.ufoCd = INT64_MAX; },
+         [](const GameData& d) { return d.ufoCd == Master::RecordRules::kLatestTime; }},
+        {"cash INT64_MAX", [](GameData& d) { d.cash = INT64_MAX; }, nullptr, "cash"},
         {"gold -5", [](GameData& d) { d.gold = "-5"; }, nullptr, "gold"},
         {"gold abc", [](GameData& d) { d.gold = "abc"; }, nullptr, "gold"},
         {"gold empty", [](GameData& d) { d.gold = ""; }, nullptr, "gold"},

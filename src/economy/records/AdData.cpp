@@ -12,11 +12,11 @@ MV_JSON_FIELDS(AdData, F("totalAdPlayCount", &AdData::totalAdPlayCount),
 
 void Validate(AdData& d, std::vector<std::string>& mended) {
     using Rules = Master::RecordRules;
-    Rules::Clamp(d.totalAdPlayCount, 0, INT32_MAX, "totalAdPlayCount", mended);
-    Rules::Clamp(d.dailyAdPlayCount, 0, INT32_MAX, "dailyAdPlayCount", mended);
+    Rules::Clamp(d.totalAdPlayCount, 0, Rules::kMaxCount, "totalAdPlayCount", mended);
+    Rules::Clamp(d.dailyAdPlayCount, 0, Rules::kMaxCount, "dailyAdPlayCount", mended);
     for (auto* table : {&d.totalCounts, &d.dailyCounts, &d.useFreeCounts}) {
         for (auto& [key, count] : *table)
-            Rules::Clamp(count, 0, INT32_MAX, Rules::Shown(key), mended);
+            Rules::Clamp(count, 0, Rules::kMaxCount, Rules::Shown(key), mended);
     }
 }
 

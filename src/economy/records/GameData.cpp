@@ -50,6 +50,7 @@ void Validate(GameData& d, std::vector<std::string>& mended) {
         throw Master::JsonReadError(
             "gold", std::to_string(d.gold.size()) + " digits, more than any unit shows");
     if (d.cash < 0) throw Master::JsonReadError("cash", "negative balance");
+    if (d.cash > Rules::kMaxCash) throw Master::JsonReadError("cash", "more than any game holds");
 
     Rules::Clamp(d.maxUnlockCatId, 1, GameConst::max_catId, "maxUnlockCatId", mended);
     Rules::Clamp(d.cdCatLv, 1, GameConst::max_CdCatLv, "cdCatLv", mended);
@@ -63,8 +64,12 @@ void Validate(GameData& d, std::vector<std::string>& mended) {
         {&d.mergeCashRewardCount, "mergeCashRewardCount"},
     };
     for (const auto& [count, name] : counts)
-        Rules::Clamp(*count, 0, INT32_MAX, name, mended);
-    Rules::Clamp(d.onlineSecond, int64_t{0}, INT64_MAX, "onlineSecond", mended);
+        Rules::Clamp(*count, 0, Rules::kMaxCount, name, mended);
+    // Times and durations in seconds: none beyond 2100, so no difference of two overflows.
+    Rules::Clamp(d.onlineSecond, int64_t{0}, Rules::kLatestTime, "onlineSecond", mended);
+    Rules::Clamp(d.ufoCd, int64_t{-1}, Rules::kLatestTime, "ufoCd", mended);
+    Rules::Clamp(d.cdCatData.lastRefreshTime, int64_t{0}, Rules::kLatestTime,
+                 "cdCatData lastRefreshTime", mended);
     Rules::Clamp(d.dailyLastOnlineRewardSecond, int64_t{0}, d.onlineSecond,
                  "dailyLastOnlineRewardSecond", mended);
 
@@ -92,8 +97,11 @@ void Validate(GameData& d, std::vector<std::string>& mended) {
         mended.push_back("cdCatData type '" + Rules::Shown(*d.cdCatData.type) + "' drawn again");
         d.cdCatData.type.reset();
     }
-    for (auto& [key, buff] : d.buffDict)
-        Rules::Clamp(buff.duration, 0, INT32_MAX, Rules::Shown(key) + " duration", mended);
+    for (auto& [key, buff] : d.buffDict) {
+        Rules::Clamp(buff.duration, 0, Rules::kMaxCount, Rules::Shown(key) + " duration", mended);
+        Rules::Clamp(buff.endTimeStamp, int64_t{0}, Rules::kLatestTime,
+                     Rules::Shown(key) + " endTimeStamp", mended);
+    }
     for (auto it = d.catDict.begin(); it != d.catDict.end();) {
         if (!IsLevel(it->first)) {
             mended.push_back("purchase data of level " + std::to_string(it->first) + " removed");

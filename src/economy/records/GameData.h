@@ -57,7 +57,8 @@ MV_JSON_RECORD(GameData)
 
 // The rules of a loaded record: counts and levels out of range are clamped or the nest
 // emptied (each noted in `mended`); a gold or cash balance that is not a non-negative amount
-// within kMaxGoldDigits cannot be mended and throws Master::JsonReadError.
+// within kMaxGoldDigits (cash: 0 to RecordRules::kMaxCash) cannot be mended and throws
+// Master::JsonReadError.
 void Validate(GameData& data, std::vector<std::string>& mended);
 
 }  // namespace SaveData

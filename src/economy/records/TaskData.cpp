@@ -11,7 +11,7 @@ void Validate(TaskData& d, std::vector<std::string>& mended) {
     using Rules = Master::RecordRules;
     for (auto& [id, task] : d.taskDict) {
         const std::string what = "task " + std::to_string(id);
-        Rules::Clamp(task.finishCount, 0, INT32_MAX, what + " finishCount", mended);
+        Rules::Clamp(task.finishCount, 0, Rules::kMaxCount, what + " finishCount", mended);
         Rules::OneOf(task.state, {"undo", "complete", "done"}, "undo", what + " state", mended);
         if (task.receiveGold && !Rules::IsDecimal(*task.receiveGold)) {
             mended.push_back(what + " receiveGold '" + Rules::Shown(*task.receiveGold) +

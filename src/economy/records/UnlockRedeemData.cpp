@@ -17,12 +17,12 @@ void Validate(UnlockRedeemData& d, std::vector<std::string>& mended) {
             it = d.claimRecord.erase(it);
             continue;
         }
-        Rules::Clamp(it->second.rewardVal, int64_t{0}, INT64_MAX, "claim rewardVal", mended);
+        Rules::Clamp(it->second.rewardVal, int64_t{0}, Rules::kMaxCash, "claim rewardVal", mended);
         ++it;
     }
     if (d.redeemResult)
-        Rules::Clamp(d.redeemResult->rewardVal, int64_t{0}, INT64_MAX, "redeemResult rewardVal",
-                     mended);
+        Rules::Clamp(d.redeemResult->rewardVal, int64_t{0}, Rules::kMaxCash,
+                     "redeemResult rewardVal", mended);
 }
 
 }  // namespace SaveData
