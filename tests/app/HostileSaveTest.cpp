@@ -12,6 +12,8 @@
 
 #include "app/GameScenes.h"
 #include "app/UiHost.h"
+#include "economy/records/RedeemData.h"
+#include "economy/records/UnlockRedeemData.h"
 #include "framework/Base64.h"
 #include "framework/SDataManager.h"
 #include "framework/SJsonMeta.h"
@@ -19,6 +21,7 @@
 #include "framework/World.h"
 #include "platform/engine/SoftwareRenderer.h"
 #include "platform/prefs/PrefsStore.h"
+#include "shell/DataManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -95,16 +98,16 @@ const BadValue kBadValues[] = {
          if (IsClock(k)) return B64("-9223372036854775808,-1,-1,-1");
          return B64(Replaced(ordered_json::parse(t), "-1e400", "-1e400"));
      }},
-    // Numbers every integer member takes, out of range of what the game counts.
-    {"Int32Max",
+    // Integers that fit a 64-bit member and no game writes.
+    {"Int64Max",
      [](auto& k, auto& t) {
-         if (IsClock(k)) return B64("2147483647,2147483647,2147483647,2147483647");
-         return B64(Replaced(ordered_json::parse(t), "2147483647", ""));
+         if (IsClock(k)) return B64("9223372036854775807,1773144000,20,0");
+         return B64(Replaced(ordered_json::parse(t), "9223372036854775807", ""));
      }},
-    {"Int32Min",
+    {"Int64Min",
      [](auto& k, auto& t) {
-         if (IsClock(k)) return B64("-2147483648,-2147483648,-2147483648,-2147483648");
-         return B64(Replaced(ordered_json::parse(t), "-2147483648", ""));
+         if (IsClock(k)) return B64("1773144000,-9223372036854775808,20,0");
+         return B64(Replaced(ordered_json::parse(t), "-9223372036854775808", ""));
      }},
     {"DeepNesting",
      [](auto&, auto&) {
@@ -139,7 +142,15 @@ class HostileSaveTest
                 RunFrame(1.0 / 60);
             scene = scenes.sceneName();
             if (scene == App::GameScenes::kMainScene) RunSeconds(more);
-            // Every record written, also those this short a game leaves untouched.
+            // Every record written with something in it, also those this short a game
+            // leaves untouched: a cash-out order and a milestone claim.
+            auto& records = DataManager::instance();
+            (*records.redeemDataOption)->records["PayPal_10000_1773144000"] =
+                SaveData::RedeemRecordData{
+                    "PayPal_10000_1773144000", 1773144000, 10000, "PayPal", 10000,
+                    "player@example.com"};
+            (*records.unlockRedeemDataOption)->claimRecord[5] =
+                SaveData::UnlockRedeemRecordData{5, 2000, 1773144000};
             for (const auto& option : Master::SDataManager::options())
                 option->SetDirty();
             Master::SDataManager::SaveAllAndFlush();
@@ -168,8 +179,7 @@ TEST_P(HostileSaveTest, TheGameStartsAndTheBadValueIsKept) {
         kept = bad.keptAs;
     } else {
         kept = bad.make(key, *played);
-        if (kept == Master::Base64::Encode(*played))
-            GTEST_SKIP() << key << " holds no value this one changes";
+        ASSERT_NE(kept, Master::Base64::Encode(*played)) << "the bad value changes nothing";
         Master::World::prefs().SetString(key, kept);
         Master::World::prefs().Flush();
     }

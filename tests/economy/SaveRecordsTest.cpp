@@ -290,6 +290,15 @@ TEST(SaveRecordsTest, ValidationMendsRangesAndRefusesBalancesThatAreNoAmount) {
     EXPECT_EQ(claims.claimRecord[5].rewardVal, 0);
     EXPECT_EQ(mended.size(), 2u);
 
+    RedeemData orders;
+    orders.records["a"].amount = 10000;
+    orders.records["b"].amount = -1;
+    orders.records["c"].createTime = INT64_MAX;
+    mended.clear();
+    Validate(orders, mended);
+    EXPECT_EQ(orders.records.size(), 1u);
+    EXPECT_EQ(orders.records.count("a"), 1u);
+
     // The game's own records pass untouched; the largest gold any unit shows is still gold.
     for (GameData d : {GameData{}, SampleGameData()}) {
         std::vector<std::string> mended;
