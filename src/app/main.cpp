@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -35,6 +38,7 @@
 #include "platform/engine/SoftwareRenderer.h"
 #include "platform/engine/WindowHost.h"
 #include "platform/engine/WindowPlacement.h"
+#include "platform/prefs/InstanceLock.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/PackageError.h"
@@ -48,6 +52,17 @@
 #include "shell/Player.h"
 
 namespace {
+
+// Exit codes a player may meet besides 0 (closed normally), 1 (the game cannot start) and 2 (a
+// scenario script that stops).
+constexpr int kExitSaveInUse = 3;
+constexpr int kExitSaveNotWritable = 4;
+
+// Outside numbers the game accepts: a virtual clock between 2000 and 2100, at most a day of
+// game time per run.
+constexpr int64_t kEarliestClock = 946684800;
+constexpr int64_t kLatestClock = 4102444800;
+constexpr double kMostSeconds = 86400.0;
 
 int64_t NowUnix() {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -100,8 +115,27 @@ class Screens {
     std::unique_ptr<App::GameScenes> game_;
 };
 
+// The save folder for this process alone, or the exit code when another game holds it (or
+// it cannot be made). A second game over the same saves would write over the first one's.
+std::variant<Platform::InstanceLock, int> HoldSaveFolder(const std::filesystem::path& dataDir) {
+    try {
+        if (auto lock = Platform::InstanceLock::TryAcquire(dataDir)) return std::move(*lock);
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::cerr << "mewvale: the saved game's folder cannot be written: " << e.what() << "\n";
+        return kExitSaveNotWritable;
+    }
+    std::cerr << "mewvale: the game is already running over " << dataDir.string()
+              << "; close it first\n";
+    return kExitSaveInUse;
+}
+
 // The script's text, or nothing with the reason on stderr.
 std::optional<App::ScenarioScript> ReadScript(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        std::cerr << "mewvale: the script " << file.string() << " is not a file\n";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::cerr << "mewvale: cannot read the script " << file.string() << "\n";
@@ -125,6 +159,8 @@ int RunHeadless(Master::World::Options options, std::optional<int64_t> clockStar
         script = ReadScript(*run.script);
         if (!script) return App::ScenarioRunner::kScriptError;
     }
+    auto held = HoldSaveFolder(options.dataDir);
+    if (const int* code = std::get_if<int>(&held)) return *code;
     // Headless runs never wait for real time: the wall clock is virtual, from the given
     // start or from now.
     options.virtualClockStart = clockStart ? *clockStart : NowUnix();
@@ -174,6 +210,8 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds,
             << "mewvale: the game needs a display for its window; --headless runs without one\n";
         return 1;
     }
+    auto held = HoldSaveFolder(options.dataDir);
+    if (const int* code = std::get_if<int>(&held)) return *code;
     options.audio = true;
     if (!options.seed) options.seed = static_cast<uint64_t>(NowUnix());
     Master::World::Create(options);
@@ -217,10 +255,18 @@ int main(int argc, char** argv) {
                    "folder of the saved game (default: the user's app folder)");
     cli.add_option("--seed", seed, "seed of the random draws");
     cli.add_option("--clock", clockStart,
-                   "start of the virtual wall clock, Unix seconds (headless)");
+                   "start of the virtual wall clock, Unix seconds (headless)")
+        ->check(CLI::Range(kEarliestClock, kLatestClock));
     cli.add_option("--seconds", seconds,
                    "seconds of game time to run (headless default 3; the window runs until closed)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                double v = std::strtod(text.c_str(), nullptr);
+                if (std::isfinite(v) && v >= 0.0 && v <= kMostSeconds) return {};
+                return "not a number of seconds from 0 to " +
+                       std::to_string(static_cast<int>(kMostSeconds));
+            },
+            "SECONDS"));
     RunOptions run;
     std::string script;
     std::string shots;
@@ -320,7 +366,28 @@ int main(int argc, char** argv) {
     } catch (const Master::ConfigError& e) {
         std::cerr << "mewvale: cannot start: " << e.what() << "\n";
     } catch (const Platform::PrefsError& e) {
-        std::cerr << "mewvale: cannot open the saved game: " << e.what() << "\n";
+        Master::World::Destroy();
+        using Kind = Platform::PrefsError::Kind;
+        switch (e.kind()) {
+            case Kind::Busy:
+                std::cerr << "mewvale: the saved game is locked by another program (" << e.what()
+                          << "); the save is kept as it was; close that program and start again\n";
+                return kExitSaveInUse;
+            case Kind::Disk:
+                std::cerr << "mewvale: the saved game cannot be written, the disk is full or "
+                             "failing ("
+                          << e.what()
+                          << "); the save is kept as it was last written; free some space and "
+                             "start again\n";
+                return kExitSaveNotWritable;
+            case Kind::ReadOnly:
+                std::cerr << "mewvale: the saved game's folder cannot be written (" << e.what()
+                          << "); the save is kept as it was last written\n";
+                return kExitSaveNotWritable;
+            default:
+                std::cerr << "mewvale: cannot open the saved game: " << e.what() << "\n";
+                return 1;
+        }
     } catch (const std::exception& e) {
         std::cerr << "mewvale: " << e.what() << "\n";
     }

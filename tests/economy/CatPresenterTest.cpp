@@ -2,6 +2,7 @@
 
 #include "EconomyTestWorld.h"
 #include "economy/BigIntUtil.h"
+#include "economy/records/GameData.h"
 #include "economy/records/NumConfig.h"
 #include "shell/JsonMeta.h"
 
@@ -96,6 +97,16 @@ TEST_F(CatPresenterTest, GoldPurchaseRaisesOnlyThatLevelsPrice) {
     EXPECT_EQ(cat().GetBuyCount(3), 1);
     EXPECT_EQ(reward().gold(), BigInt(1));
     EXPECT_EQ(cat().BuyCatByGold(0), ResultCode::Error);
+}
+
+// A buy count beyond the formula's range (an edited save) used to stop every start.
+TEST_F(CatPresenterTest, APriceTheFormulaCannotFormIsOneNoBalanceReaches) {
+    data().catDict[7].buyCount = 2000000;
+    const BigInt price = cat().GetGoldPrice(7);
+    reward().gold(BigInt::Parse(std::string(SaveData::GameData::kMaxGoldDigits, '9')));
+    EXPECT_FALSE(cat().CanBuyCat(7));
+    EXPECT_EQ(cat().BuyCatByGold(7), ResultCode::NotEnoughGold);
+    EXPECT_GT(price, reward().gold());
 }
 
 TEST_F(CatPresenterTest, NewHighestLevel) {
