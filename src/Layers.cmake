@@ -25,6 +25,8 @@ set(MEWVALE_LAYER_RULES
   screens   "^features/ufo/Ufo\\.(h|cpp)$"
   game      "^features/"
   game      "^sweepstakes/"
+  # The balance simulator plays the model without views.
+  game      "^sim/"
   screens   "^ui/"
   app       "^app/"
 )
