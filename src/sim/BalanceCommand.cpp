@@ -95,6 +95,8 @@ int BalanceCommand::Run(const Request& request, std::ostream& out, std::ostream&
     BalanceReport::WriteCsv(runs, csv);
     BalancePlot::WriteSvg(runs, svg);
     BalanceReport::WriteLevelTable(runs, table);
+    table << "\n";
+    BalanceReport::WriteReturnTable(runs, table);
     const auto dir = request.outDir;
     if (!WriteFile(dir / "balance.csv", csv.str(), err) ||
         !WriteFile(dir / "balance.svg", svg.str(), err) ||

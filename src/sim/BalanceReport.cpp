@@ -38,6 +38,37 @@ void BalanceReport::WriteLevelTable(const std::vector<BalanceRun>& runs, std::os
     }
 }
 
+BalanceReport::ReturnFigures BalanceReport::Returns(const BalanceRun& run) {
+    ReturnFigures f;
+    double back = 0, play = 0;
+    for (const auto& s : run.sessions) {
+        // The first day is the game's quick start; the last level ends the pacing.
+        if (s.start < 86400) continue;
+        ++f.sessions;
+        back += s.incomeAfterReturn - s.incomeAtStart;
+        play += s.incomeAtEnd - s.incomeAfterReturn;
+    }
+    if (f.sessions > 0) {
+        f.returnGrowth = std::pow(10.0, back / f.sessions);
+        f.playGrowth = std::pow(10.0, play / f.sessions);
+    }
+    return f;
+}
+
+void BalanceReport::WriteReturnTable(const std::vector<BalanceRun>& runs, std::ostream& out) {
+    out << "| profile | sessions after day 1 | income × on return | income × by the session's play "
+           "|\n"
+        << "|---|---|---|---|\n";
+    char line[160];
+    for (const auto& run : runs) {
+        const auto f = Returns(run);
+        if (f.sessions == 0) continue;
+        std::snprintf(line, sizeof line, "| %s | %d | %.2f | %.2f |\n", run.profile.c_str(),
+                      f.sessions, f.returnGrowth, f.playGrowth);
+        out << line;
+    }
+}
+
 std::string BalanceReport::FormatDuration(int64_t seconds) {
     char text[32];
     if (seconds < 120) {

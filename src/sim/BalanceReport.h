@@ -22,6 +22,16 @@ class BalanceReport {
     // A Markdown table: one row per profile, one column per milestone level; "–" for a level
     // not reached within the span.
     static void WriteLevelTable(const std::vector<BalanceRun>& runs, std::ostream& out);
+    // For the profiles that leave the app: how much the board's income grows, on average
+    // over the sessions after the first day, in the first minute back (spending what the
+    // time away paid) and in the rest of the session (play). A Markdown table.
+    static void WriteReturnTable(const std::vector<BalanceRun>& runs, std::ostream& out);
+    struct ReturnFigures {
+        int sessions = 0;
+        double returnGrowth = 1;  // geometric mean factor
+        double playGrowth = 1;
+    };
+    static ReturnFigures Returns(const BalanceRun& run);
     // "45 s", "12 min", "2.3 h", "4.5 d": a duration as the table shows it.
     static std::string FormatDuration(int64_t seconds);
     // log10 of a non-negative decimal integer text (0 for "0" or anything that is not one).

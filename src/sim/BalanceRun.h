@@ -22,6 +22,16 @@ struct BalanceSample {
     }
 };
 
+// One session of a profile that leaves the app between sessions: the board's income (log10
+// of gold per second) when it opens, after its first minute (what the time away paid is
+// spent) and when it closes.
+struct BalanceSession {
+    int64_t start = 0;
+    double incomeAtStart = 0;
+    double incomeAfterReturn = 0;
+    double incomeAtEnd = 0;
+};
+
 // One profile played over a span.
 struct BalanceRun {
     std::string profile;
@@ -30,6 +40,7 @@ struct BalanceRun {
     std::vector<BalanceSample> samples;
     // Seconds of the run until each highest level was first reached.
     std::map<int, int64_t> reachedAt;
+    std::vector<BalanceSession> sessions;
 
     // Seconds until `level` was reached, or -1 within the span.
     int64_t TimeToLevel(int level) const {

@@ -25,6 +25,7 @@
 #include "shell/GameConst.h"
 #include "shell/JsonMeta.h"
 #include "shell/Player.h"
+#include "sim/BalanceReport.h"
 
 namespace Sim {
 
@@ -40,6 +41,8 @@ constexpr int64_t kClaimEvery = 30;
 // Double gold is renewed when less than this is left.
 constexpr int32_t kRenewX2Below = 60;
 constexpr int64_t kTargetSamples = 600;
+// The first minute of a session spends what the time away paid.
+constexpr int64_t kReturnSeconds = 60;
 }  // namespace
 
 // One run: owns the world for its lifetime and plays as the profile says.
@@ -81,10 +84,18 @@ class BalanceSimulator::Play {
             const int64_t session = _profile.alwaysOn()
                                         ? _span - _time
                                         : std::min(_profile.sessionSeconds, _span - _time);
-            for (int64_t s = 0; s < session && !Finished(); ++s) {
+            BalanceSession record;
+            record.start = _time;
+            record.incomeAtStart = IncomeLog10();
+            int64_t played = 0;
+            for (; played < session && !Finished(); ++played) {
                 PlaySecond();
-                ++_run.playedSeconds;
+                if (played + 1 == kReturnSeconds) record.incomeAfterReturn = IncomeLog10();
             }
+            _run.playedSeconds += played;
+            record.incomeAtEnd = IncomeLog10();
+            // A session cut short by the last level says nothing about the time away.
+            if (played > kReturnSeconds) _run.sessions.push_back(record);
             if (_profile.alwaysOn() || Finished()) break;
             const int64_t away = std::min(_profile.periodSeconds - session, _span - _time);
             if (away > 0) Away(away);
@@ -258,6 +269,10 @@ class BalanceSimulator::Play {
         const int level = Player::cat().maxUnlockCatId();
         _run.reachedAt.try_emplace(level, _time);
         if (_time % _sampleEvery == 0 || _time == _span) Sample();
+    }
+
+    static double IncomeLog10() {
+        return BalanceReport::Log10OfDecimal(Player::cat().GetTotalSecondAutoGold().ToString());
     }
 
     void Sample() {
