@@ -22,6 +22,7 @@ import gameins_art  # noqa: E402
 import online_art  # noqa: E402
 import scenes  # noqa: E402
 import setting_art  # noqa: E402
+import setting_display_art  # noqa: E402
 import evaluate_art  # noqa: E402
 import task_art  # noqa: E402
 import ui  # noqa: E402
@@ -52,6 +53,7 @@ def main():
         count += 2
     for group in (ui.all_items(), scenes.all_items(), effects.all_items(),
                   gameins_art.all_items(), setting_art.all_items(),
+                  setting_display_art.all_items(),
                   evaluate_art.all_items(), ufo_art.all_items(),
                   task_art.all_items(), online_art.all_items()):
         for name, _w, _h, text in group:
