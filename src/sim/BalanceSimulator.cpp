@@ -304,16 +304,19 @@ BalanceSimulator::BalanceSimulator(Options options) : _options(std::move(options
 BalanceSimulator::~BalanceSimulator() = default;
 
 BalanceRun BalanceSimulator::Run(const SimProfile& profile, int64_t span) {
+    // The run's save goes away with the run, also when it stops with an error.
+    struct WorkDir {
+        const std::filesystem::path& path;
+        ~WorkDir() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } workDir{_options.workDir};
     std::error_code ec;
     std::filesystem::remove_all(_options.workDir, ec);
     std::filesystem::create_directories(_options.workDir);
-    BalanceRun run;
-    {
-        Play play(_options, profile, span);
-        run = play.Run();
-    }
-    std::filesystem::remove_all(_options.workDir, ec);
-    return run;
+    Play play(_options, profile, span);
+    return play.Run();
 }
 
 }  // namespace Sim
