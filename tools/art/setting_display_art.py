@@ -18,17 +18,21 @@ def numbers_disc(size=112):
 
 
 def motion_disc(on, size=112):
-    """A resting cat's curve with three speed lines; off (motion not reduced): grey and
-    struck through, as the sound and music discs are when off."""
+    """A cat asleep with two z's: a calm screen. Off (motion not reduced): grey and struck
+    through, as the sound and music discs are when off."""
     defs, body, place, o = disc(MOTION_DISC if on else OFF_DISC, size)
     w = 'fill="#ffffff" stroke="%s" stroke-width="3" stroke-linejoin="round"' % o
-    line = 'stroke="#ffffff" stroke-width="7" stroke-linecap="round"'
-    glyph = ('<path d="M30 70 Q30 40 56 40 Q78 40 78 60 Q78 72 64 72 L36 72 Q30 72 30 70 Z" %s/>'
-             % w +
-             '<path d="M56 40 L60 28 L68 38 Z" %s/>' % w +
-             '<path d="M14 40 L24 40 M10 52 L22 52 M14 64 L22 64" %s/>' % line +
-             '<path d="M14 40 L24 40 M10 52 L22 52 M14 64 L22 64" stroke="%s" stroke-width="2" '
-             'stroke-linecap="round" opacity="0.35"/>' % o)
+    ink = 'fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"' % o
+    glyph = ('<path d="M70 70 Q88 70 84 56" %s/>' % ink.replace('stroke-width="3"',
+                                                                 'stroke-width="9"') +
+             '<path d="M70 70 Q88 70 84 56" fill="none" stroke="#ffffff" stroke-width="4" '
+             'stroke-linecap="round"/>' +
+             '<ellipse cx="56" cy="64" rx="26" ry="14" %s/>' % w +
+             '<path d="M22 52 L24 36 L33 45 Z M38 45 L46 35 L47 51 Z" %s/>' % w +
+             '<circle cx="35" cy="58" r="14" %s/>' % w +
+             '<path d="M27 58 Q30 61 33 58 M37 58 Q40 61 43 58" %s/>' % ink +
+             '<path d="M60 22 L70 22 L60 32 L70 32 M74 12 L81 12 L74 19 L81 19" fill="none" '
+             'stroke="#ffffff" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')
     slash = ""
     if not on:
         slash = ('<g transform="scale(%s)"><path d="M28 28 L84 84" stroke="#ffffff" '
