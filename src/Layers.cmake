@@ -27,6 +27,8 @@ set(MEWVALE_LAYER_RULES
   screens   "^sweepstakes/reward/"
   screens   "^sweepstakes/ui/"
   game      "^sweepstakes/"
+  # The balance simulator plays the model without views.
+  game      "^sim/"
   screens   "^ui/"
   app       "^app/"
 )

@@ -50,6 +50,7 @@
 #endif
 #include "shell/GameModules.h"
 #include "shell/Player.h"
+#include "sim/BalanceCommand.h"
 
 namespace {
 
@@ -290,7 +291,32 @@ int main(int argc, char** argv) {
                  "for testers: the test tools, the language strip and debug log lines");
     cli.add_flag("--verbose", verbose,
                  "information lines in the log, not only warnings and errors");
+    std::string simulate;
+    std::string profile = "all";
+    std::string simOut;
+    cli.add_option("--simulate", simulate,
+                   "for designers: play the balance simulation over SPAN of game time (90m, "
+                   "24h, 60d), write its CSV, plot and level table into --out, then quit");
+    cli.add_option("--profile", profile,
+                   "the simulated player: active, casual, idle (each also -videos), evening "
+                   "or all (default)");
+    cli.add_option("--out", simOut, "folder of the simulation's files");
     CLI11_PARSE(cli, argc, argv);
+    if (!simulate.empty()) {
+        Platform::Log::SetQuiet(!verbose);
+        Sim::BalanceCommand::Request request;
+        request.span = simulate;
+        request.profile = profile;
+        request.outDir = simOut;
+        request.resourceDir = Platform::DataFolder::Resources();
+        if (seed) request.seed = *seed;
+        try {
+            return Sim::BalanceCommand::Run(request, std::cout, std::cerr);
+        } catch (const std::exception& e) {
+            std::cerr << "mewvale: simulation stopped: " << e.what() << "\n";
+            return 1;
+        }
+    }
     if (!script.empty()) run.script = std::filesystem::path(script);
     run.shots = shots;
     if (run.script && !headless) {

@@ -71,7 +71,7 @@ void RewardPresenter::gold(const BigInt& value) {
 }
 
 std::string RewardPresenter::goldStr() const {
-    return BigIntUtil::ToUnitStr(GoldValue());
+    return BigIntUtil::ToShowStr(GoldValue());
 }
 
 int64_t RewardPresenter::cash() const {

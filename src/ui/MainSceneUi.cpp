@@ -491,7 +491,7 @@ void MainSceneUi::RefreshMoneySwitchUi() {
 
 void MainSceneUi::UpdateSecondRewardLabel() {
     if (!_secRewardLabel) return;
-    _secRewardLabel->SetText(BigIntUtil::ToUnitStr(Player::cat().GetTotalSecondAutoGold()) + "/s");
+    _secRewardLabel->SetText(BigIntUtil::ToShowStr(Player::cat().GetTotalSecondAutoGold()) + "/s");
 }
 
 void MainSceneUi::CreateUfo() {

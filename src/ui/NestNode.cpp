@@ -11,6 +11,7 @@
 #include "economy/records/NestDataItem.h"
 #include "framework/RandomUtil.h"
 #include "framework/SAudioManager.h"
+#include "framework/SDisplayPrefs.h"
 #include "framework/tw.h"
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/EventContext.h"
@@ -375,7 +376,8 @@ void NestNode::ShowFlyText(Vec2 point, const std::string& text) {
 }
 
 void NestNode::ShowIconBreatheEffect() {
-    if (!_iconLoader) return;
+    // A calm screen: the payment shows in its flying text only.
+    if (!_iconLoader || Master::SDisplayPrefs::isReduceMotion()) return;
     tw::StopAllTween(*_iconLoader);
     tw::RunTween(*_iconLoader, tw::Sequence(tw::ScaleTo(kBreatheUp, 1.1f, Ease::OutSine),
                                             tw::ScaleTo(kBreatheDown, 1.0f, Ease::InSine)));
@@ -400,7 +402,7 @@ void NestNode::Advance(float dt) {
         const BigInt gold = Player::cat().GetAutoGold(CatId);
         Player::reward().AddGold(gold, false, false);
         _runAutoGoldInterval = _initAutoGoldInterval;
-        ShowFlyText(_flyTextPos, "+" + BigIntUtil::ToUnitStr(gold));
+        ShowFlyText(_flyTextPos, "+" + BigIntUtil::ToShowStr(gold));
         ShowIconBreatheEffect();
     }
     _timer.Update(dt);

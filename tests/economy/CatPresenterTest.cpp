@@ -140,11 +140,11 @@ TEST_F(CatPresenterTest, GoldPerSecondOfTheBoard) {
 }
 
 TEST_F(CatPresenterTest, BoxLevels) {
-    data().maxUnlockCatId = 20;  // from floor(0.5 x 20) to min(18, floor(0.8 x 20))
+    data().maxUnlockCatId = 20;  // from floor(0.65 x 20) to min(18, floor(0.85 x 20))
     ChancesSucceed();
-    EXPECT_EQ(cat().GetBoxCatId(), 10);
+    EXPECT_EQ(cat().GetBoxCatId(), 13);
     ChancesFail();
-    EXPECT_EQ(cat().GetBoxCatId(), 16);
+    EXPECT_EQ(cat().GetBoxCatId(), 17);
     data().maxUnlockCatId = 2;  // empty range: the box holds level 1
     EXPECT_EQ(cat().GetBoxCatId(), 1);
 }

@@ -275,7 +275,8 @@ void LanguageStrip(GObject& m) {
 }
 
 // The settings as a player who chose Malay sees them: its name is the longest of the list, the
-// tightest fit on the language button and on the ticked entry. Music is off.
+// tightest fit on the language button and on the ticked entry. Music is off, motion reduced,
+// and gold shown in scientific notation (the longer of the two captions in most languages).
 void SettingScreen(GObject& d, bool showList, bool testMode) {
     const std::string chosen = "ms";
     std::string chosenName;
@@ -290,6 +291,8 @@ void SettingScreen(GObject& d, bool showList, bool testMode) {
     list.ResizeToFit(list.numChildren());
     At(d, "languageLabel.languageBtn").SetText(chosenName);
     Page(d, "bgMusicLabel.switchBtn", "switch", "down");
+    Page(d, "motionLabel.switchBtn", "switch", "up");
+    Page(d, "notationLabel.notationBtn", "notation", testMode ? "letters" : "scientific");
     Page(d, "languageLabel.languageBtn", "showList", showList ? "show" : "hide");
     // The drop-down covers the links: what lies under it is not on show.
     for (const char* link : {"privacyBtn", "termsBtn", "contactBtn"})
