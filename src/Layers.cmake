@@ -24,7 +24,11 @@ set(MEWVALE_LAYER_RULES
   screens   "^features/.*(Dialog|Node)\\.(h|cpp)$"
   screens   "^features/ufo/Ufo\\.(h|cpp)$"
   game      "^features/"
+  screens   "^sweepstakes/reward/"
+  screens   "^sweepstakes/ui/"
   game      "^sweepstakes/"
+  # The balance simulator plays the model without views.
+  game      "^sim/"
   screens   "^ui/"
   app       "^app/"
 )

@@ -59,9 +59,13 @@ cat_config = {"list": [{
 # ---------------------------------------------------------------- numbers
 GOLD_A, GOLD_B, GOLD_C = 6.0, 1.9, 0.0
 PRICE_A, PRICE_B, PRICE_C = 50.0, 2.0, 0.0
-HIGH_LV, HIGH_B, HIGH_C = 10, 2.2, 0.0
-# The high price triple joins the low one at HIGH_LV, so the price curve has no jump.
-HIGH_A = round(PRICE_A * PRICE_B ** (PRICE_C + HIGH_LV) / HIGH_B ** (HIGH_C + HIGH_LV), 4)
+HIGH_LV, HIGH_B, HIGH_C = 15, 2.0, 0.0
+# From HIGH_LV on the shop asks WALL times the low curve: buying stops being the quick way
+# in the mid-game and merging, boxes and the days' income carry the rest (docs/balance.md,
+# tuned with `mewvale --simulate`). The low curve stays below the high one, so recycling
+# (always the low curve) never pays more than a purchase.
+WALL = 2500.0
+HIGH_A = round(WALL * PRICE_A * PRICE_B ** (PRICE_C + HIGH_LV) / HIGH_B ** (HIGH_C + HIGH_LV), 4)
 
 # Merges since the previous unlock that open nests 6..24; nests 0..5 are open from the start.
 NEST_MERGES = [0] * 6 + [3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 21, 24, 27, 30, 34, 38, 42, 46, 50]
@@ -92,8 +96,8 @@ num_config = {
     "box_open_catLv": 8,
     "box_close_catLv": 51,
     "box_show_ratio": 0.2,
-    "box_catLv_min_ratio": -0.5,
-    "box_catLv_max_ratio": -0.2,
+    "box_catLv_min_ratio": -0.35,
+    "box_catLv_max_ratio": -0.15,
     "box_catLv_deltaLv": 2,
     "mergeCash_open_catLv": 5,
     "mergeCash_show_ratio": 0.2,
@@ -298,7 +302,7 @@ PRIZES = [
     (1, "手机", "Smartphone", 100, [10, 2, 1, 0], 3,
      ["Smartphone", "Smartphone", "Smartphone", "Smartphone", "スマートフォン", "Telefon pintar", "Ponsel pintar"]),
     (2, "笔记本电脑", "Laptop", 100, [10, 2, 1, 0], 3,
-     ["Ordinateur portable", "Laptop", "Portátil", "Notebook", "ノートパソコン", "Komputer riba", "Laptop"]),
+     ["Ordinateur\\nportable", "Laptop", "Portátil", "Notebook", "ノートパソコン", "Komputer riba", "Laptop"]),
     (3, "游戏机", "Game\\nconsole", 100, [10, 2, 1, 0], 2,
      ["Console\\nde jeu", "Spiel-\\nkonsole", "Consola\\nde juegos", "Console\\nde videogame", "ゲーム機",
       "Konsol\\npermainan", "Konsol\\ngim"]),

@@ -28,12 +28,16 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
-double Seconds(const std::string& text, int line) {
+double Seconds(const std::string& text, int line, double most) {
     double v = 0.0;
     auto res = std::from_chars(text.data(), text.data() + text.size(), v);
     if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(v) ||
         v < 0.0)
         throw ScenarioScript::Error(line, "'" + text + "' is not a number of seconds");
+    if (v > most)
+        throw ScenarioScript::Error(line, "'" + text + "' is more than " +
+                                              std::to_string(static_cast<long long>(most)) +
+                                              " seconds");
     return v;
 }
 
@@ -62,6 +66,8 @@ ScenarioScript ScenarioScript::Parse(std::string_view text) {
     ScenarioScript script;
     int lineNo = 0;
     size_t pos = 0;
+    // Editors may start a UTF-8 file with a byte order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
@@ -81,7 +87,7 @@ ScenarioScript ScenarioScript::Parse(std::string_view text) {
         if (verb == "wait") {
             expect(1, "wait SECONDS");
             c.kind = Kind::Wait;
-            c.seconds = Seconds(words[1], lineNo);
+            c.seconds = Seconds(words[1], lineNo, kMostWaitSeconds);
         } else if (verb == "tap") {
             expect(1, "tap TARGET");
             c.kind = Kind::Tap;
@@ -100,7 +106,7 @@ ScenarioScript ScenarioScript::Parse(std::string_view text) {
         } else if (verb == "background") {
             expect(1, "background SECONDS");
             c.kind = Kind::Background;
-            c.seconds = Seconds(words[1], lineNo);
+            c.seconds = Seconds(words[1], lineNo, kMostBackgroundSeconds);
         } else if (verb == "screenshot") {
             expect(1, "screenshot NAME");
             c.kind = Kind::Screenshot;

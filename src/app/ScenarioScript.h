@@ -30,6 +30,10 @@ class ScenarioScript {
         int line_;
     };
 
+    // The longest `wait` (a day of game time) and `background` (ten years of wall clock).
+    static constexpr double kMostWaitSeconds = 86400.0;
+    static constexpr double kMostBackgroundSeconds = 10.0 * 366 * 86400;
+
     // Throws Error for the first bad line.
     static ScenarioScript Parse(std::string_view text);
 

@@ -5,6 +5,7 @@
 
 #include "framework/Base64.h"
 #include "framework/Utf8.h"
+#include "platform/engine/JsonNesting.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace App {
@@ -19,7 +20,10 @@ bool DecodeRecord(const std::string& stored, nlohmann::ordered_json& out) {
         if (c < 0x20 && c != '\n' && c != '\t') return false;
     }
     if (!Master::Utf8::IsValid(*bytes)) return false;
-    if (bytes->front() == '{' || bytes->front() == '[') {
+    // A value nested deeper than any record is shown as its text: writing it out again
+    // would take one call per level.
+    if ((bytes->front() == '{' || bytes->front() == '[') &&
+        !Platform::JsonNesting::TooDeep(*bytes)) {
         out = nlohmann::ordered_json::parse(*bytes, nullptr, false);
         if (!out.is_discarded()) return true;
     }

@@ -1,12 +1,17 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -33,15 +38,32 @@
 #include "platform/engine/SoftwareRenderer.h"
 #include "platform/engine/WindowHost.h"
 #include "platform/engine/WindowPlacement.h"
+#include "platform/prefs/InstanceLock.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/PackageError.h"
+#include "sdk/SdkMgr.h"
 #include "sdk/imp/RemoteValues.h"
 #include "sdk/imp/SdkDefaultProxy.h"
+#if MEWVALE_WITH_JNI
+#include "sdk/imp/DesktopJavaSdk.h"
+#endif
 #include "shell/GameModules.h"
 #include "shell/Player.h"
+#include "sim/BalanceCommand.h"
 
 namespace {
+
+// Exit codes a player may meet besides 0 (closed normally), 1 (the game cannot start) and 2 (a
+// scenario script that stops).
+constexpr int kExitSaveInUse = 3;
+constexpr int kExitSaveNotWritable = 4;
+
+// Outside numbers the game accepts: a virtual clock between 2000 and 2100, at most a day of
+// game time per run.
+constexpr int64_t kEarliestClock = 946684800;
+constexpr int64_t kLatestClock = 4102444800;
+constexpr double kMostSeconds = 86400.0;
 
 int64_t NowUnix() {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -65,6 +87,8 @@ class LeakCheckOff {
 
 struct RunOptions {
     bool gallery = false;
+    // --sdk java: the simulator lives in real time, so headless game time follows the wall.
+    bool paced = false;
     std::optional<std::filesystem::path> script;
     std::filesystem::path shots;
 };
@@ -92,8 +116,27 @@ class Screens {
     std::unique_ptr<App::GameScenes> game_;
 };
 
+// The save folder for this process alone, or the exit code when another game holds it (or
+// it cannot be made). A second game over the same saves would write over the first one's.
+std::variant<Platform::InstanceLock, int> HoldSaveFolder(const std::filesystem::path& dataDir) {
+    try {
+        if (auto lock = Platform::InstanceLock::TryAcquire(dataDir)) return std::move(*lock);
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::cerr << "mewvale: the saved game's folder cannot be written: " << e.what() << "\n";
+        return kExitSaveNotWritable;
+    }
+    std::cerr << "mewvale: the game is already running over " << dataDir.string()
+              << "; close it first\n";
+    return kExitSaveInUse;
+}
+
 // The script's text, or nothing with the reason on stderr.
 std::optional<App::ScenarioScript> ReadScript(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        std::cerr << "mewvale: the script " << file.string() << " is not a file\n";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::cerr << "mewvale: cannot read the script " << file.string() << "\n";
@@ -117,6 +160,8 @@ int RunHeadless(Master::World::Options options, std::optional<int64_t> clockStar
         script = ReadScript(*run.script);
         if (!script) return App::ScenarioRunner::kScriptError;
     }
+    auto held = HoldSaveFolder(options.dataDir);
+    if (const int* code = std::get_if<int>(&held)) return *code;
     // Headless runs never wait for real time: the wall clock is virtual, from the given
     // start or from now.
     options.virtualClockStart = clockStart ? *clockStart : NowUnix();
@@ -125,6 +170,7 @@ int RunHeadless(Master::World::Options options, std::optional<int64_t> clockStar
     int code = 0;
     {
         Platform::HeadlessHost host(Master::World::frameLoop(), *Master::World::virtualClock());
+        host.SetPacedToWallClock(run.paced);
         Platform::SoftwareRenderer renderer(static_cast<int>(Toolkit::GRoot::kDesignWidth),
                                             static_cast<int>(Toolkit::GRoot::kDesignHeight));
         App::UiHost ui(renderer, options.resourceDir);
@@ -165,6 +211,8 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds,
             << "mewvale: the game needs a display for its window; --headless runs without one\n";
         return 1;
     }
+    auto held = HoldSaveFolder(options.dataDir);
+    if (const int* code = std::get_if<int>(&held)) return *code;
     options.audio = true;
     if (!options.seed) options.seed = static_cast<uint64_t>(NowUnix());
     Master::World::Create(options);
@@ -208,10 +256,18 @@ int main(int argc, char** argv) {
                    "folder of the saved game (default: the user's app folder)");
     cli.add_option("--seed", seed, "seed of the random draws");
     cli.add_option("--clock", clockStart,
-                   "start of the virtual wall clock, Unix seconds (headless)");
+                   "start of the virtual wall clock, Unix seconds (headless)")
+        ->check(CLI::Range(kEarliestClock, kLatestClock));
     cli.add_option("--seconds", seconds,
                    "seconds of game time to run (headless default 3; the window runs until closed)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                double v = std::strtod(text.c_str(), nullptr);
+                if (std::isfinite(v) && v >= 0.0 && v <= kMostSeconds) return {};
+                return "not a number of seconds from 0 to " +
+                       std::to_string(static_cast<int>(kMostSeconds));
+            },
+            "SECONDS"));
     RunOptions run;
     std::string script;
     std::string shots;
@@ -221,13 +277,46 @@ int main(int argc, char** argv) {
     std::string remote;
     cli.add_option("--remote", remote,
                    "for testers: the desktop SDK's remote values from a JSON file (README)");
+    std::string sdk = "stub";
+    std::vector<std::string> sdkOptions;
+    cli.add_option("--sdk", sdk,
+                   "for testers: the SDK the game talks to: stub (default), or java, the JNI "
+                   "bridge against the Java SDK simulator (headless game time at wall-clock speed)")
+        ->check(CLI::IsMember({"stub", "java"}));
+    cli.add_option("--sdk-option", sdkOptions,
+                   "for testers: NAME=VALUE, a setting of the Java SDK simulator (README)");
     bool testMode = false;
     bool verbose = false;
     cli.add_flag("--test-mode", testMode,
                  "for testers: the test tools, the language strip and debug log lines");
     cli.add_flag("--verbose", verbose,
                  "information lines in the log, not only warnings and errors");
+    std::string simulate;
+    std::string profile = "all";
+    std::string simOut;
+    cli.add_option("--simulate", simulate,
+                   "for designers: play the balance simulation over SPAN of game time (90m, "
+                   "24h, 60d), write its CSV, plot and level table into --out, then quit");
+    cli.add_option("--profile", profile,
+                   "the simulated player: active, casual, idle (each also -videos), evening "
+                   "or all (default)");
+    cli.add_option("--out", simOut, "folder of the simulation's files");
     CLI11_PARSE(cli, argc, argv);
+    if (!simulate.empty()) {
+        Platform::Log::SetQuiet(!verbose);
+        Sim::BalanceCommand::Request request;
+        request.span = simulate;
+        request.profile = profile;
+        request.outDir = simOut;
+        request.resourceDir = Platform::DataFolder::Resources();
+        if (seed) request.seed = *seed;
+        try {
+            return Sim::BalanceCommand::Run(request, std::cout, std::cerr);
+        } catch (const std::exception& e) {
+            std::cerr << "mewvale: simulation stopped: " << e.what() << "\n";
+            return 1;
+        }
+    }
     if (!script.empty()) run.script = std::filesystem::path(script);
     run.shots = shots;
     if (run.script && !headless) {
@@ -239,6 +328,11 @@ int main(int argc, char** argv) {
     Platform::Log::SetQuiet(!verbose);
     if (!verbose)
         std::cerr << "mewvale: the log shows warnings and errors only; --verbose shows more\n";
+    if (sdk == "java" && !remote.empty()) {
+        std::cerr << "mewvale: --remote sets the desktop stub's values; the Java SDK simulator "
+                     "has its own\n";
+        return 1;
+    }
     Sdk::imp::SdkDefaultProxy::SetLaunchLogSwitch(testMode);
     // A bad file stops the start before anything is touched.
     if (!remote.empty()) {
@@ -249,6 +343,38 @@ int main(int argc, char** argv) {
             std::cerr << "mewvale: bad remote values: " << e.what() << "\n";
             return 1;
         }
+    }
+
+    if (sdk == "java") {
+#if MEWVALE_WITH_JNI
+        std::map<std::string, std::string> settings;
+        settings["log"] = testMode ? "true" : "false";
+        // Network time starts where the headless clock does.
+        if (headless && clockStart) settings["ntpStart"] = std::to_string(*clockStart * 1000);
+        for (const auto& option : sdkOptions) {
+            const auto eq = option.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                std::cerr << "mewvale: --sdk-option takes NAME=VALUE, not '" << option << "'\n";
+                return 1;
+            }
+            settings[option.substr(0, eq)] = option.substr(eq + 1);
+        }
+        try {
+            Sdk::imp::DesktopJavaSdk::Start(Platform::DataFolder::Resources(), settings);
+        } catch (const std::exception& e) {
+            std::cerr << "mewvale: --sdk java: " << e.what() << "\n";
+            return 1;
+        }
+        Sdk::SdkMgr::SetLaunchImplementation(&Sdk::imp::DesktopJavaSdk::CreateBridge);
+        run.paced = true;
+#else
+        std::cerr << "mewvale: --sdk java: this build has no Java bridge (no JDK was found when "
+                     "it was configured; install openjdk-17-jdk-headless and build again)\n";
+        return 1;
+#endif
+    } else if (!sdkOptions.empty()) {
+        std::cerr << "mewvale: --sdk-option is for --sdk java\n";
+        return 1;
     }
 
     try {
@@ -266,7 +392,28 @@ int main(int argc, char** argv) {
     } catch (const Master::ConfigError& e) {
         std::cerr << "mewvale: cannot start: " << e.what() << "\n";
     } catch (const Platform::PrefsError& e) {
-        std::cerr << "mewvale: cannot open the saved game: " << e.what() << "\n";
+        Master::World::Destroy();
+        using Kind = Platform::PrefsError::Kind;
+        switch (e.kind()) {
+            case Kind::Busy:
+                std::cerr << "mewvale: the saved game is locked by another program (" << e.what()
+                          << "); the save is kept as it was; close that program and start again\n";
+                return kExitSaveInUse;
+            case Kind::Disk:
+                std::cerr << "mewvale: the saved game cannot be written, the disk is full or "
+                             "failing ("
+                          << e.what()
+                          << "); the save is kept as it was last written; free some space and "
+                             "start again\n";
+                return kExitSaveNotWritable;
+            case Kind::ReadOnly:
+                std::cerr << "mewvale: the saved game's folder cannot be written (" << e.what()
+                          << "); the save is kept as it was last written\n";
+                return kExitSaveNotWritable;
+            default:
+                std::cerr << "mewvale: cannot open the saved game: " << e.what() << "\n";
+                return 1;
+        }
     } catch (const std::exception& e) {
         std::cerr << "mewvale: " << e.what() << "\n";
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "framework/SDisplayPrefs.h"
 #include "framework/Util.h"
 #include "platform/engine/Log.h"
 
@@ -71,6 +72,29 @@ const std::map<std::string, int>& BigIntUtil::UnitIndexs() {
 void BigIntUtil::InitUnitList() {
     UnitList();
     UnitIndexs();
+}
+
+std::string BigIntUtil::ToScientificStr(const BigInt& x) {
+    std::string digits = x.ToString();
+    std::string sign;
+    if (!digits.empty() && digits.front() == '-') {
+        sign = "-";
+        digits.erase(0, 1);
+    }
+    const size_t len = digits.size();
+    if (len < 4) return sign + digits;
+    std::string frac = digits.substr(1, 2);
+    while (!frac.empty() && frac.back() == '0')
+        frac.pop_back();
+    std::string text = sign + digits.substr(0, 1);
+    if (!frac.empty()) text += "." + frac;
+    return text + "e" + std::to_string(len - 1);
+}
+
+std::string BigIntUtil::ToShowStr(const BigInt& x) {
+    return Master::SDisplayPrefs::notation() == Master::SDisplayPrefs::Notation::Scientific
+               ? ToScientificStr(x)
+               : ToUnitStr(x);
 }
 
 std::string BigIntUtil::ToUnitStr(const BigInt& x) {

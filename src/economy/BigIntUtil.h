@@ -24,6 +24,12 @@ class BigIntUtil {
     // Short text with a unit suffix and at most two decimals, cut off, never rounded:
     // 1050 -> "1.05k", 12345 -> "12.34k", 10^15 -> "1aa".
     static std::string ToUnitStr(const BigInt& x);
+    // Scientific notation: the first three digits and the power of ten, "1.23e45" (fraction
+    // truncated, trailing zeros dropped); below 1000 the plain digits, as ToUnitStr.
+    static std::string ToScientificStr(const BigInt& x);
+    // Gold as a player sees it: ToUnitStr or ToScientificStr, as the settings choose. Log lines
+    // keep ToUnitStr.
+    static std::string ToShowStr(const BigInt& x);
     // Back from such text ("1.5k" -> 1500, "3B" -> 3000000000, "12.9" -> 12). Text that
     // cannot be read gives 0 and a warning in the log.
     static BigInt ToBigInterger(std::string_view text);

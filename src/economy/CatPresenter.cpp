@@ -126,9 +126,17 @@ BigInt CatPresenter::CalcGoldPrice(int32_t catId) {
         return BigInt(0);
     }
     const int32_t n = GetBuyCount(catId);
-    const BigInt price = BigIntUtil::Div(
-        info->halfPriceFormula * BigIntUtil::Pow_x1000(JsonMeta::numConfig().shop_buy_ratio, n),
-        1000);
+    BigInt price;
+    try {
+        price = BigIntUtil::Div(
+            info->halfPriceFormula * BigIntUtil::Pow_x1000(JsonMeta::numConfig().shop_buy_ratio, n),
+            1000);
+    } catch (const std::exception& e) {
+        // A price the formula cannot form is one no balance reaches: the cat is not for sale.
+        Util::LogErrorLine(logTag() + ",GetGoldPrice catId=" + std::to_string(catId) +
+                           " buyCount=" + std::to_string(n) + ": " + e.what());
+        price = BigInt::Parse("1" + std::string(SaveData::GameData::kMaxGoldDigits, '0'));
+    }
     if (Util::IsLog)
         LogDebug("Buy Cat GetGoldPrice catId=" + std::to_string(catId),
                  "buyTimes=" + std::to_string(n), "price=" + BigIntUtil::ToUnitStr(price));
@@ -170,7 +178,8 @@ SaveData::CatDataItem& CatPresenter::GetCatDataItem(int32_t catId) {
 }
 
 void CatPresenter::AddBuyCount(int32_t catId) {
-    GetCatDataItem(catId).buyCount += 1;
+    auto& item = GetCatDataItem(catId);
+    if (item.buyCount < SaveData::GameData::kMaxBuyCount) item.buyCount += 1;
     _option->SetDirty(true);
     Player::gameListener().EmitEvent(GameEventType::OnCatBuyCountChange, {catId});
 }

@@ -49,8 +49,21 @@ BigInt RewardPresenter::gold() const {
 }
 
 void RewardPresenter::gold(const BigInt& value) {
-    _gold = value;
-    _goldText = value.ToString();
+    // The balance stays one the record keeps and a unit shows: never negative, never more
+    // digits than a loaded record may have.
+    static const BigInt kMostGold =
+        BigInt::Parse(std::string(SaveData::GameData::kMaxGoldDigits, '9'));
+    if (value.sign() < 0) {
+        Util::LogErrorLine(ToLogMessage("gold below 0 set to 0", value.ToString()));
+        _gold = BigInt(0);
+    } else if (value > kMostGold) {
+        Util::LogErrorLine(
+            ToLogMessage("gold beyond the last unit capped", value.ToString().size()));
+        _gold = kMostGold;
+    } else {
+        _gold = value;
+    }
+    _goldText = _gold.ToString();
     _goldParsed = true;
     _option->data()->gold = _goldText;
     _option->SetDirty();
@@ -58,7 +71,7 @@ void RewardPresenter::gold(const BigInt& value) {
 }
 
 std::string RewardPresenter::goldStr() const {
-    return BigIntUtil::ToUnitStr(GoldValue());
+    return BigIntUtil::ToShowStr(GoldValue());
 }
 
 int64_t RewardPresenter::cash() const {

@@ -8,7 +8,9 @@
 // record's source compiles without the library's full header.
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -71,11 +73,19 @@ template <class T, class M>
 struct Field {
     const char* name;
     M T::*member;
+    // Must be in the text, not null, and (a list or table) not empty: a configuration file
+    // without it cannot run the game.
+    bool required = false;
 };
 
 template <class T, class M>
 constexpr Field<T, M> F(const char* name, M T::*member) {
-    return Field<T, M>{name, member};
+    return Field<T, M>{name, member, false};
+}
+// A required member (configuration files).
+template <class T, class M>
+constexpr Field<T, M> R(const char* name, M T::*member) {
+    return Field<T, M>{name, member, true};
 }
 
 template <class V>
@@ -178,6 +188,8 @@ void ReadValue(const ordered_json& j, V& out) {
     } else if constexpr (std::is_floating_point_v<V>) {
         double d = 0.0;
         ReadFloat(j, d);
+        if (std::is_same_v<V, float> && !(std::fabs(d) <= std::numeric_limits<float>::max()))
+            throw JsonReadError("", "number out of range");
         out = static_cast<V>(d);
     } else if constexpr (std::is_same_v<V, std::string>) {
         ReadString(j, out);
@@ -233,11 +245,18 @@ void WriteFields(ordered_json& j, const T& v, const Field<T, Ms>&... fields) {
 template <class T, class M>
 void ReadField(const ordered_json& j, T& v, const Field<T, M>& field) {
     const ordered_json* value = Find(j, field.name);
-    if (value == nullptr || IsNull(*value)) return;
+    if (value == nullptr || IsNull(*value)) {
+        if (field.required) throw JsonReadError(field.name, "required member missing");
+        return;
+    }
     try {
         ReadValue(*value, v.*(field.member));
     } catch (const JsonReadError& e) {
         throw e.Within(field.name);
+    }
+    if constexpr (IsVector<M>::value || IsStringMap<M>::value || IsIntMap<M>::value) {
+        if (field.required && (v.*(field.member)).empty())
+            throw JsonReadError(field.name, "required list is empty");
     }
 }
 
@@ -268,10 +287,12 @@ void FromText(std::string_view text, T& v) {
 #define MV_JSON_FIELDS(Type, ...)                              \
     void to_json(nlohmann::ordered_json& j, const Type& v) {   \
         using ::Master::Json::F;                               \
+        using ::Master::Json::R;                               \
         ::Master::Json::WriteFields(j, v, __VA_ARGS__);        \
     }                                                          \
     void from_json(const nlohmann::ordered_json& j, Type& v) { \
         using ::Master::Json::F;                               \
+        using ::Master::Json::R;                               \
         ::Master::Json::ReadFields(j, v, __VA_ARGS__);         \
     }                                                          \
     std::string ToJsonText(const Type& v) {                    \

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/JsonReadError.h"
+#include "platform/engine/JsonNesting.h"
 
 namespace Master {
 namespace {
@@ -100,6 +101,15 @@ std::string JsonText::CleanMessage(const std::exception& e) {
 }
 
 nlohmann::ordered_json JsonText::Parse(std::string_view text) {
+    if (const size_t depth = Platform::JsonNesting::Depth(text);
+        depth > Platform::JsonNesting::kMaxDepth)
+        throw JsonReadError("", "JSON nested " + std::to_string(depth) +
+                                    " levels deep, more than " +
+                                    std::to_string(Platform::JsonNesting::kMaxDepth));
+    // The parser takes a NUL byte for the end of the text, so "{...}\0garbage" would read as
+    // the part before it; JSON never holds one unescaped.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw JsonReadError("", "a NUL byte at offset " + std::to_string(nul));
     try {
         return nlohmann::ordered_json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
@@ -111,6 +121,13 @@ nlohmann::ordered_json JsonText::Parse(std::string_view text) {
         std::string detail = "malformed JSON at line " + std::to_string(line) + ", column " +
                              std::to_string(column) + ": " + CleanMessage(e);
         throw JsonReadError(tracker.Path(), detail);
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number that does not fit a double ("1e400", 400 digits).
+        PathTracker tracker;
+        nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &tracker);
+        throw JsonReadError(tracker.Path(), CleanMessage(e));
+    } catch (const nlohmann::json::exception& e) {
+        throw JsonReadError("", CleanMessage(e));
     }
 }
 

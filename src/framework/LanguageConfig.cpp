@@ -4,6 +4,6 @@
 
 namespace JsonData {
 
-MV_JSON_FIELDS(LanguageConfig, F("dict", &LanguageConfig::dict))
+MV_JSON_FIELDS(LanguageConfig, R("dict", &LanguageConfig::dict))
 
 }  // namespace JsonData

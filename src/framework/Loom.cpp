@@ -71,9 +71,17 @@ void Loom::QueueOnMainThread(Action action, float delaySeconds) {
 }
 
 void Loom::RunAsync(Action action) {
-    while (s_numThreads.load() >= maxThreads)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    s_numThreads.fetch_add(1);
+    // The slot is taken in the same step as the check: callers on several threads never
+    // pass the bound together.
+    int running = s_numThreads.load();
+    for (;;) {
+        if (running >= maxThreads) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            running = s_numThreads.load();
+        } else if (s_numThreads.compare_exchange_weak(running, running + 1)) {
+            break;
+        }
+    }
     std::lock_guard lock(g_threadsLock);
     g_threads.emplace_back([action = std::move(action)] {
         RunSafely(action, "background");

@@ -41,10 +41,28 @@ RecordLoader::Result RecordLoader::LoadJson(const std::string& key, const std::s
         } catch (const nlohmann::ordered_json::exception& e) {
             // An upgrade step that met a member of an unexpected kind.
             problem = JsonText::CleanMessage(e);
+        } catch (const std::exception& e) {
+            // Whatever else a value from outside makes a reader throw is the record's fault.
+            problem = e.what();
         }
     }
     KeepCorrupt(key, stored, problem);
     return Result::Corrupt;
+}
+
+std::optional<std::string> RecordLoader::StoredText(const std::string& key) {
+    auto& prefs = Platform::Engine::Prefs();
+    if (auto other = prefs.NonTextValue(key)) {
+        KeepCorrupt(key, *other, "stored as " + other->substr(0, other->find(' ')) + ", not text");
+        return std::nullopt;
+    }
+    if (!prefs.HasKey(key)) return std::nullopt;
+    std::string text = prefs.GetString(key);
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        KeepCorrupt(key, text, "empty");
+        return std::nullopt;
+    }
+    return text;
 }
 
 int RecordLoader::StoredVersion(const nlohmann::ordered_json& record) {
@@ -79,6 +97,17 @@ std::string RecordLoader::KeepCorrupt(const std::string& key, const std::string&
     return aside;
 }
 
+std::string RecordLoader::KeepMended(const std::string& key, const std::string& stored,
+                                     const std::vector<std::string>& mended) {
+    const std::string aside = KeepAside(Settings::CorruptCopy, key, stored);
+    std::string what;
+    for (const auto& m : mended)
+        what += (what.empty() ? "" : "; ") + m;
+    Util::LogErrorLine("save: record " + key + " had values out of range (" + what +
+                       "); mended, the stored value kept as " + aside);
+    return aside;
+}
+
 std::string RecordLoader::KeepNewer(const std::string& key, const std::string& stored, int version,
                                     int knownVersion) {
     const std::string aside = KeepAside(Settings::NewerCopy, key, stored);
@@ -92,6 +121,13 @@ std::string RecordLoader::KeepNewer(const std::string& key, const std::string& s
 std::string RecordLoader::KeepAside(const Setting& copies, const std::string& key,
                                     const std::string& value) {
     auto& prefs = Platform::Engine::Prefs();
+    // The whole store as it was, before the first change of this run that sets a value aside.
+    try {
+        prefs.BackupOnce(Util::localTimeStamp());
+    } catch (const Platform::PrefsError& e) {
+        Util::LogErrorLine(std::string("save: no backup before keeping ") + key +
+                           " aside: " + e.what());
+    }
     for (int n = 1;; ++n) {
         const std::string aside = copies.KeyOf(key, n);
         if (!prefs.HasKey(aside)) {

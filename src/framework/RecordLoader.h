@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/RecordFormat.h"
 
@@ -30,6 +32,11 @@ class RecordLoader {
                            const RecordFormat& format, const ReadJson& read,
                            const SeeText& seeText = {});
 
+    // The text stored for a record under `key`, nothing when there is none. An empty text
+    // (no record is ever written empty) or a value of another type (a number or bytes where
+    // Base64 text belongs) is kept aside as a corrupt record and reads as none.
+    static std::optional<std::string> StoredText(const std::string& key);
+
     // The version a JSON record was written with: its "version" member, 0 when it has none.
     // Throws JsonReadError when the member is not a non-negative integer.
     static int StoredVersion(const nlohmann::ordered_json& record);
@@ -39,6 +46,10 @@ class RecordLoader {
     // Keep a stored value aside and log why; they return the key it is kept under.
     static std::string KeepCorrupt(const std::string& key, const std::string& stored,
                                    const std::string& problem);
+    // A record that loaded after values were mended (`mended` says which): the stored value
+    // as it was goes to the ".corrupt" family.
+    static std::string KeepMended(const std::string& key, const std::string& stored,
+                                  const std::vector<std::string>& mended);
     static std::string KeepNewer(const std::string& key, const std::string& stored, int version,
                                  int knownVersion);
     // Stores `value` as a member of the family `copies` for `key` and flushes the store.

@@ -35,15 +35,23 @@ void SDataManager::LoadAllData() {
 }
 
 void SDataManager::LoadData(ISDataOption& option) {
-    std::string stored = Platform::Engine::Prefs().GetString(option.name);
-    if (stored.empty()) {
+    std::optional<std::string> storedText = RecordLoader::StoredText(option.name);
+    if (!storedText) {
         option.ResetToDefault();
         return;
     }
+    const std::string& stored = *storedText;
+    std::vector<std::string> mended;
     auto result = RecordLoader::LoadJson(
         option.name, stored, option.format(),
-        [&](const nlohmann::ordered_json& record) { option.FromJson(record); });
-    if (result != RecordLoader::Result::Loaded) option.ResetToDefault();
+        [&](const nlohmann::ordered_json& record) { mended = option.FromJson(record); });
+    if (result != RecordLoader::Result::Loaded) {
+        option.ResetToDefault();
+    } else if (!mended.empty()) {
+        RecordLoader::KeepMended(option.name, stored, mended);
+        // The mended record replaces the stored one at the next save.
+        option.SetDirty(true);
+    }
 }
 
 void SDataManager::SaveData(ISDataOption& option) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ISDataOption.h"
 
@@ -19,10 +20,15 @@ class SDataOption final : public ISDataOption {
     T* operator->() const { return _data.get(); }
 
     std::string ToJson() const override { return _data ? ToJsonText(*_data) : std::string("null"); }
-    void FromJson(const nlohmann::ordered_json& record) override {
+    std::vector<std::string> FromJson(const nlohmann::ordered_json& record) override {
         auto fresh = std::make_unique<T>();
+        RequireKnownMember(record, ToJsonText(*fresh));
         from_json(record, *fresh);
+        std::vector<std::string> mended;
+        // A record type with rules of its own declares `void Validate(T&, mended)`.
+        if constexpr (requires(T & t) { Validate(t, mended); }) Validate(*fresh, mended);
         _data = std::move(fresh);
+        return mended;
     }
     RecordFormat format() const override { return RecordFormatOf<T>(); }
     void ResetToDefault() override { _data = std::make_unique<T>(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 #include "framework/Base64.h"
@@ -84,8 +85,8 @@ std::optional<GameTimeData> SDateManager::DecodeRecord(std::string_view text) {
         start = comma + 1;
     }
     GameTimeData data;
-    // Fewer than four parts: an older or partial record; the defaults stay.
-    if (parts.size() < 4) return data;
+    // Every format has four parts at least: a shorter text is a broken record.
+    if (parts.size() < 4) return std::nullopt;
     int64_t* fields[4] = {&data.time, &data.createTime, &data.playTime, &data.loginTime};
     for (int i = 0; i < 4; ++i) {
         std::string_view p = parts[static_cast<size_t>(i)];
@@ -94,6 +95,19 @@ std::optional<GameTimeData> SDateManager::DecodeRecord(std::string_view text) {
             return std::nullopt;
     }
     return data;
+}
+
+std::string SDateManager::CheckRecord(const GameTimeData& d, int64_t wallClock) {
+    const int64_t latest = std::min(kMaxValidTime, wallClock + kMaxAheadOfWallClock);
+    if (d.time < kMinValidTime || d.time > latest)
+        return "time " + std::to_string(d.time) + " out of range";
+    if (d.createTime < 0 || d.createTime > latest)
+        return "createTime " + std::to_string(d.createTime) + " out of range";
+    if (d.playTime < 0 || d.playTime > kMaxValidTime)
+        return "playTime " + std::to_string(d.playTime) + " out of range";
+    if (d.loginTime < 0 || d.loginTime > kMaxValidTime)
+        return "loginTime " + std::to_string(d.loginTime) + " out of range";
+    return {};
 }
 
 std::optional<int> SDateManager::RecordVersion(std::string_view text) {
@@ -113,9 +127,10 @@ std::optional<int> SDateManager::RecordVersion(std::string_view text) {
 }
 
 void SDateManager::LoadRecord() {
-    const std::string stored = Settings::GameTimeDataRecord.GetText();
+    const std::optional<std::string> storedText = RecordLoader::StoredText(kStoreKey);
     _data = GameTimeData{};
-    if (stored.empty()) return;
+    if (!storedText) return;
+    const std::string& stored = *storedText;
     if (auto bytes = Base64::Decode(stored); bytes && Utf8::IsValid(*bytes)) {
         const std::optional<int> version = RecordVersion(*bytes);
         if (version && *version > kRecordVersion) {
@@ -126,7 +141,12 @@ void SDateManager::LoadRecord() {
         std::optional<GameTimeData> decoded;
         if (version) decoded = DecodeRecord(*bytes);
         if (decoded) {
-            _data = *decoded;
+            const std::string problem = CheckRecord(*decoded, Util::localTimeStamp());
+            if (problem.empty()) {
+                _data = *decoded;
+                return;
+            }
+            RecordLoader::KeepCorrupt(kStoreKey, stored, "clock record with " + problem);
             return;
         }
     }
@@ -179,11 +199,16 @@ void SDateManager::OnTimeResponse(int64_t t) {
 }
 
 void SDateManager::SetCurrentTime(int64_t time) {
-    if (time < kMinValidTime) return;
+    if (time < kMinValidTime || time > kMaxValidTime) return;
     if (time < _curTime && _curTime != 0) return;
     if (_data.time == GameTimeData::kDefaultTime) _lastSaveTime = time;
     if (_data.createTime == 0) _data.createTime = _data.time;
-    _offlineTime = time - _lastSaveTime;
+    // The record keeps the latest time the game has accounted for, not the device clock: a
+    // clock set back runs on from there (the seconds played still count) and a clock set
+    // right again pays only for the time that really passed since.
+    const int64_t advanced = _curTime == 0 ? 0 : time - _curTime;
+    const int64_t accounted = std::max(_data.time + std::min<int64_t>(advanced, 1), time);
+    _offlineTime = std::max<int64_t>(0, time - _lastSaveTime);
     bool saveNow = _curTime == 0;
     if (_offlineTime >= 10) {
         saveNow = true;
@@ -191,7 +216,7 @@ void SDateManager::SetCurrentTime(int64_t time) {
             Util::LogInfoLine("DateManager-> set offline time:" + std::to_string(_offlineTime));
     }
     _curTime = time;
-    _data.time = time;
+    _data.time = accounted;
     _isDirty = true;
     _countdownNewDay = _nextNewDay - time;
     if (_countdownNewDay > 0) {
@@ -226,18 +251,22 @@ void SDateManager::EnterForeground() {
 }
 
 int64_t SDateManager::GetNextNewDayWithLocalTime(int64_t secondTick) const {
-    std::tm d = Util::TimeStampToDate(secondTick);
-    d.tm_hour = 0;
-    d.tm_min = 0;
-    d.tm_sec = 0;
-    d.tm_mday += 1;
-    int64_t next = Util::DateToTimeStamp(d);
-    // A zone whose day starts with a jump past 00:00 still has exactly one next day.
-    while (next <= secondTick) {
-        d.tm_mday += 1;
-        next = Util::DateToTimeStamp(d);
+    // A time the C library cannot convert: a day later is as good a next day as any.
+    const int64_t fallback = secondTick > INT64_MAX - 86400 ? INT64_MAX : secondTick + 86400;
+    std::optional<std::tm> d = Util::LocalDate(secondTick);
+    if (!d) return fallback;
+    d->tm_hour = 0;
+    d->tm_min = 0;
+    d->tm_sec = 0;
+    // A zone whose day starts with a jump past 00:00 still has exactly one next day; a few
+    // days on at most, never a search without end.
+    for (int day = 0; day < 3; ++day) {
+        d->tm_mday += 1;
+        std::optional<int64_t> next = Util::LocalTimeStamp(*d);
+        if (!next) return fallback;
+        if (*next > secondTick) return *next;
     }
-    return next;
+    return fallback;
 }
 
 float SDateManager::CalcRequestTimeInterval() const {

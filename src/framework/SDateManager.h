@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/GameTimeData.h"
+#include "framework/RecordRules.h"
 #include "framework/Settings.h"
 
 namespace Master {
@@ -25,6 +26,11 @@ class SDateManager {
     // itself with its version as a fifth part.
     static constexpr int kRecordVersion = 0;
     static constexpr int64_t kMinValidTime = GameTimeData::kDefaultTime;
+    // No clock of the game runs past 2100 (4102444800): a later time is a broken value.
+    static constexpr int64_t kMaxValidTime = RecordRules::kLatestTime;
+    // A stored time further than this ahead of the device clock was not written by this
+    // device's clock: the record is broken.
+    static constexpr int64_t kMaxAheadOfWallClock = 3LL * 366 * 86400;
 
     using TimeUpdateCallback = std::function<void(int64_t)>;
     using VoidCallback = std::function<void()>;
@@ -61,9 +67,13 @@ class SDateManager {
     float requestInterval() const { return _requestInterval; }
     const GameTimeData& data() const { return _data; }
 
-    // The stored text of a record ("time,createTime,playTime,loginTime") and back.
+    // The stored text of a record ("time,createTime,playTime,loginTime") and back; a text of
+    // fewer than four parts or with a part that is not a decimal number decodes to nothing.
     static std::string EncodeRecord(const GameTimeData& data);
     static std::optional<GameTimeData> DecodeRecord(std::string_view text);
+    // What is wrong with a decoded record read while the device clock shows `wallClock`:
+    // times before kMinValidTime or far ahead of the clock, negative counts. Empty: nothing.
+    static std::string CheckRecord(const GameTimeData& data, int64_t wallClock);
     // The version a stored text was written with: its fifth part, 0 when there is none;
     // nothing when that part is not a non-negative number.
     static std::optional<int> RecordVersion(std::string_view text);

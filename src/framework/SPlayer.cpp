@@ -7,6 +7,7 @@
 #include "framework/SAudioManager.h"
 #include "framework/SDataManager.h"
 #include "framework/SDateManager.h"
+#include "framework/SDisplayPrefs.h"
 #include "framework/SJsonMeta.h"
 #include "framework/SPlayerComponent.h"
 #include "framework/SPresenter.h"
@@ -94,6 +95,7 @@ void SPlayer::CheckInit() {
     root.AddComponent<SPlayerComponent>(this);
     root.AddComponent<SAudioManager>();
     root.AddComponent<SVibrationManager>();
+    SDisplayPrefs::Load();
 
     OnInit();
     // Index loops: a presenter's hook may add presenters.

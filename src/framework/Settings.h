@@ -49,6 +49,11 @@ class Settings {
         Setting::Int("S_PREF_SOUND_OPEN", 1, "game and interface sounds switch, 1 = on");
     static constexpr Setting VibrationOpen =
         Setting::Int("S_PREF_VIBRATION_OPEN", 1, "vibration switch, 1 = on");
+    static constexpr Setting NumberNotation = Setting::Int(
+        "S_PREF_NUMBER_NOTATION", 0, "gold shown with letter units (0) or as 1.23e45 (1)");
+    static constexpr Setting ReduceMotion =
+        Setting::Int("S_PREF_REDUCE_MOTION", 0,
+                     "1 = looping decorations and the cats' payment pulse stay still");
     static constexpr Setting LanguageKey = Setting::Text(
         "Tabby_languageKey", "",
         "chosen language (\"en\", \"fr\", ...); empty: the device's language at the next start");
@@ -78,7 +83,8 @@ class Settings {
         &GameTimeDataRecord, &SwSaveDataRecord,
         &CorruptCopy,        &NewerCopy,
         &MusicOpen,          &SoundOpen,
-        &VibrationOpen,      &LanguageKey,
+        &VibrationOpen,      &NumberNotation,
+        &ReduceMotion,       &LanguageKey,
         &EnterGameCount,     &EnterAgree,
         &AuditModeState,     &SdkTime,
         &AdGateCount,        &AdGateTime,

@@ -59,20 +59,34 @@ int64_t Util::localTimeStamp() {
     return static_cast<int64_t>(std::floor(Platform::Engine::Clock().WallClock()));
 }
 
-std::tm Util::TimeStampToDate(int64_t secondTick) {
+std::optional<std::tm> Util::LocalDate(int64_t secondTick) {
     // Converted per call through the zone rules, so a date in summer time gets the summer offset.
     tzset();
     std::time_t t = static_cast<std::time_t>(secondTick);
     std::tm out{};
-    localtime_r(&t, &out);
+    if (localtime_r(&t, &out) == nullptr) return std::nullopt;
     return out;
 }
 
-int64_t Util::DateToTimeStamp(const std::tm& localDate) {
+std::optional<int64_t> Util::LocalTimeStamp(const std::tm& localDate) {
     tzset();
     std::tm copy = localDate;
     copy.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&copy));
+    // mktime answers -1 both for failure and for 1969-12-31 23:59:59 UTC; only a failure
+    // leaves the day of the week unset.
+    copy.tm_wday = -1;
+    const std::time_t t = std::mktime(&copy);
+    if (t == static_cast<std::time_t>(-1) && copy.tm_wday == -1) return std::nullopt;
+    return static_cast<int64_t>(t);
+}
+
+std::tm Util::TimeStampToDate(int64_t secondTick) {
+    if (auto d = LocalDate(secondTick)) return *d;
+    return LocalDate(0).value_or(std::tm{});
+}
+
+int64_t Util::DateToTimeStamp(const std::tm& localDate) {
+    return LocalTimeStamp(localDate).value_or(-1);
 }
 
 std::string Util::TimeStampFormat(int64_t timeStamp) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,9 +36,14 @@ class Util {
 
     // The device clock as whole Unix seconds (the engine's wall clock).
     static int64_t localTimeStamp();
-    // The local date-time of a Unix time, in the device's time zone.
+    // The local date-time of a Unix time, in the device's time zone; nothing when the C
+    // library cannot convert it (years beyond its range).
+    static std::optional<std::tm> LocalDate(int64_t secondTick);
+    // A local date-time back to Unix seconds; nothing when it cannot be converted.
+    static std::optional<int64_t> LocalTimeStamp(const std::tm& localDate);
+    // As LocalDate; a time that cannot be converted gives the date of 0 (1970).
     static std::tm TimeStampToDate(int64_t secondTick);
-    // A local date-time back to Unix seconds.
+    // As LocalTimeStamp; a date that cannot be converted gives -1.
     static int64_t DateToTimeStamp(const std::tm& localDate);
     // "yyyy-MM-dd HH:mm:ss", local.
     static std::string TimeStampFormat(int64_t timeStamp);

@@ -50,6 +50,12 @@ void World::Create(const Options& options) {
     }
     state->loop = std::make_unique<Platform::FrameLoop>(*state->clock);
     state->prefs = std::make_unique<Platform::PrefsStore>(options.dataDir);
+    // A copy a day: a store that later stops being a database loses at most a day.
+    try {
+        state->prefs->BackupIfNoneToday(static_cast<int64_t>(state->clock->WallClock()));
+    } catch (const Platform::PrefsError& e) {
+        Platform::Log::Error(std::string("prefs: no backup today: ") + e.what());
+    }
     if (options.audio) {
         try {
             state->audio = std::make_unique<Platform::MixerAudioDevice>();

@@ -10,6 +10,8 @@ class DebugUtils {
   public:
     static void Log(std::string_view message);
     static void LogError(std::string_view message);
+    // Lines would be written: callers skip building costly lines otherwise.
+    static bool IsOn();
 };
 
 }  // namespace Sdk

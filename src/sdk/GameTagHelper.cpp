@@ -20,9 +20,10 @@
 #include "sweepstakes/SwMgr.h"
 #include "sweepstakes/mgr/SwFuncController.h"
 
-#ifdef __ANDROID__
+#if defined(__ANDROID__) || MEWVALE_WITH_JNI
 #include "sdk/imp/AndroidCrashReporter.h"
-#else
+#endif
+#ifndef __ANDROID__
 #include "sdk/imp/DesktopCrashReporter.h"
 #endif
 
@@ -209,7 +210,12 @@ void GameTagHelper::OnSDKVideoAdFinish(const AdPointId& pointId) {
 
 void GameTagHelper::ClickVideoButton(const AdPointId& pointId) {
     Player::game().OnClickVideoBtn();
-    OnSDKVideoAdFinish(pointId);
+    // The SDK grants the reward: the desktop stub at once, inside this call; the native SDK when
+    // the video has played to its end (a video closed early pays nothing). Placements live for
+    // the process, so the callback may hold one.
+    Facade().Load2ShowRewardAd(pointId.position, &pointId.staticsBean, [&pointId] {
+        GameTagHelper::instance().OnSDKVideoAdFinish(pointId);
+    });
 }
 
 void GameTagHelper::EnterLoadingScene() {}

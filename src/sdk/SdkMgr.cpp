@@ -1,6 +1,7 @@
 #include "sdk/SdkMgr.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,9 +12,11 @@
 #include "framework/World.h"
 #include "sdk/DebugUtils.h"
 
-#ifdef __ANDROID__
+// The bridge's header is compiled wherever JNI is, so the Android build's include cannot rot.
+#if defined(__ANDROID__) || MEWVALE_WITH_JNI
 #include "sdk/imp/SdkAndroidProxy.h"
-#else
+#endif
+#ifndef __ANDROID__
 #include "sdk/imp/SdkDefaultProxy.h"
 #endif
 
@@ -21,6 +24,8 @@ namespace Sdk {
 
 namespace {
 std::unique_ptr<SdkMgr> g_instance;
+std::function<std::unique_ptr<interf::ISdk>()> g_launchImplementation;
+std::atomic<bool> g_needLog{false};
 
 const std::string kPrefix = std::string(SdkMgr::LOG_TAG) + "--";
 
@@ -152,13 +157,24 @@ bool SdkMgr::HasInstance() {
 }
 
 SdkMgr::SdkMgr() = default;
-SdkMgr::~SdkMgr() = default;
+SdkMgr::~SdkMgr() {
+    g_needLog.store(false);
+}
+
+bool SdkMgr::NeedLogOnAnyThread() {
+    return g_needLog.load();
+}
 
 void SdkMgr::SetImplementation(std::unique_ptr<interf::ISdk> sdk) {
     _sdk = std::move(sdk);
 }
 
+void SdkMgr::SetLaunchImplementation(std::function<std::unique_ptr<interf::ISdk>()> create) {
+    g_launchImplementation = std::move(create);
+}
+
 std::unique_ptr<interf::ISdk> SdkMgr::CreatePlatformSdk() {
+    if (g_launchImplementation) return g_launchImplementation();
 #ifdef __ANDROID__
     return std::make_unique<imp::SdkAndroidProxy>();
 #else
@@ -180,6 +196,7 @@ void SdkMgr::OnGameInit() {
     if (!_sdk) _sdk = CreatePlatformSdk();
     _sdk->OnGameInit();
     _needLog = GetLogSwitch();
+    g_needLog.store(_needLog);
     // Listeners added before start-up are registered now.
     for (const auto& [abName, list] : abCallbacks) {
         if (!list.empty()) _sdk->AddAbListener(abName, list.front());

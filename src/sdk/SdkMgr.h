@@ -32,6 +32,11 @@ class SdkMgr {
     static SdkMgr& Instance();
     static bool HasInstance();
 
+    // The launch option --sdk: how the implementation of the facades made after it is
+    // created, instead of the platform's own. Process-wide, like every launch option; an empty
+    // function restores the platform's choice.
+    static void SetLaunchImplementation(std::function<std::unique_ptr<interf::ISdk>()> create);
+
     // Installs an implementation ahead of start-up instead of the platform's own; OnGameInit
     // then starts that one (tests and tools).
     void SetImplementation(std::unique_ptr<interf::ISdk> sdk);
@@ -42,6 +47,9 @@ class SdkMgr {
     void OnGameInit();
     bool GetLogSwitch();
     bool NeedLog() const { return _needLog; }
+    // The log switch of the facade in use, from any thread (the native bridge's callbacks log
+    // on the SDK's threads); off while there is none.
+    static bool NeedLogOnAnyThread();
     void OnGameEnter();
     bool IsLoadingReady();
     void Jump2PrivacyCenter();

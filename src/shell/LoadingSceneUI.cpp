@@ -1,5 +1,7 @@
 #include "shell/LoadingSceneUI.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "framework/LanguageMgr.h"
@@ -101,7 +103,9 @@ void LoadingSceneUI::Start() {
     GameStatisticsHelper::instance().ShowLoading();
 
     // Written at once: a start counts even if the app ends on this screen.
-    _enterGameCount = Master::Settings::EnterGameCount.GetInt() + 1;
+    // A stored count out of range (edited, or after two billion starts) still counts as a
+    // later start, never overflowing.
+    _enterGameCount = std::clamp(Master::Settings::EnterGameCount.GetInt(), 0, INT_MAX - 1) + 1;
     Master::Settings::EnterGameCount.SetInt(_enterGameCount);
     Prefs().Flush();
     Util::LogDebug(TAG, "进入次数", _enterGameCount);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "framework/LanguageMgr.h"
 #include "framework/SPlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineClock.h"
@@ -128,10 +129,13 @@ void SwMgr::PushEvent(com::SwEventType type, const Master::EventArgs& args) {
 void SwMgr::CheckLoadResource() {
     if (_loadPkgAssets) return;
     _enterMainSceneTime += 1;
+    // A start before the resources were there registers the packages once they are.
+    if (!SwUtil::IsUiResourceAdded()) SwUtil::AddUiResource();
     if (FuncController->IsActivityStarted() && _enterMainScene && _enterMainSceneTime > 2 &&
         SwUtil::IsUiResourceAdded()) {
         _loadPkgAssets = true;
         SwUtil::Log(Tag, "预加载实物奖励ui资源， LoadAllAssets ");
+        SwUtil::LoadAllAssets(UiPkgName);
     }
 }
 
@@ -226,8 +230,10 @@ const std::map<int, data::PrizeInfoBean>& SwMgr::GetPrizeInfos() {
                                : 0;
         info.curCountStr = com::SwFormat::Count(info.curCount);
         info.curProgressStr = info.curCountStr + "/" + std::to_string(info.targetCount);
-        // The language tables join here once they are in; until then the key is the name.
-        info.name = info.initName;
+        std::string translated;
+        info.name = Master::LanguageMgr::Instance().GetTextByKey(info.initName, translated)
+                        ? translated
+                        : info.initName;
     }
     return _prizeInfos;
 }
@@ -267,14 +273,18 @@ void SwMgr::SetAllProgress_test(float fraction) {
     auto& rewards = saveData().rewardDatas;
     if (fraction <= 0) {
         rewards.clear();
-        return;
+    } else {
+        for (const auto& item : _prizeConfig)
+            rewards[item.id] = static_cast<float>(item.needChip) * fraction;
     }
+    // An open main screen shows the new chips at once.
     for (const auto& item : _prizeConfig)
-        rewards[item.id] = static_cast<float>(item.needChip) * fraction;
+        PushEvent(com::SwEventType::OnProgressChanged, {item.id});
 }
 
 void SwMgr::SetGamePrize100_test() {
     saveData().rewardDatas[PrizeId_GamePrize] = 100.0f;
+    PushEvent(com::SwEventType::OnProgressChanged, {PrizeId_GamePrize});
 }
 
 }  // namespace Real

@@ -28,7 +28,8 @@ class BoardScene {
     virtual void OpenMergeCashDialog(int catId) = 0;
     virtual void OpenBuyNestDialog(int way) = 0;
     virtual void OpenFreeUpgradeDialog(int nestId, int catId, Closed onClosed) = 0;
-    virtual void OpenSwChipDialog(int prizeId) = 0;
+    // False when the dialog could not open: the chip then stays on its nest.
+    virtual bool OpenSwChipDialog(int prizeId) = 0;
     // The analytics click report ("c_index").
     virtual void ReportClick(int index) = 0;
 };

@@ -39,6 +39,9 @@
 #include "shell/Player.h"
 #include "sweepstakes/SwMgr.h"
 #include "sweepstakes/mgr/SwFuncController.h"
+#include "sweepstakes/reward/SwChipDialog.h"
+#include "sweepstakes/ui/SwForeshowDialog.h"
+#include "sweepstakes/ui/SwMainDialog.h"
 #include "ui/AutoMergeBtn.h"
 #include "ui/BigTips.h"
 #include "ui/CdCatBtn.h"
@@ -102,11 +105,6 @@ std::string LevelTip(ResultCode code, int level) {
     for (auto pos = text.find(key); pos != std::string::npos; pos = text.find(key, pos))
         text.replace(pos, key.size(), std::to_string(level));
     return text;
-}
-
-// Dialogs of a later version: the button behaves, nothing opens yet.
-void NotYetAvailable(const char* dialog) {
-    Util::LogInfoLine(std::string(MainSceneUi::logTag) + " " + dialog + " is not available yet");
 }
 
 }  // namespace
@@ -389,8 +387,11 @@ void MainSceneUi::InitTouchListener() {
     });
     SUIExtend::AddButtonClick(_realBtn, [this] {
         ReportClick(kClickReal);
-        const bool started = Real::SwMgr::instance().FuncController->IsActivityStarted();
-        NotYetAvailable(started ? "SwMainDialog" : "SwForeshowDialog");
+        if (Real::SwMgr::instance().FuncController->IsActivityStarted()) {
+            SDialogManager::instance().OpenDialog<Real::ui::SwMainDialog>(1);
+        } else {
+            SDialogManager::instance().OpenDialog<Real::ui::SwForeshowDialog>();
+        }
     });
     SUIExtend::AddButtonClick(_gameInsBtn, [this] {
         ReportClick(kClickGameIns);
@@ -490,7 +491,7 @@ void MainSceneUi::RefreshMoneySwitchUi() {
 
 void MainSceneUi::UpdateSecondRewardLabel() {
     if (!_secRewardLabel) return;
-    _secRewardLabel->SetText(BigIntUtil::ToUnitStr(Player::cat().GetTotalSecondAutoGold()) + "/s");
+    _secRewardLabel->SetText(BigIntUtil::ToShowStr(Player::cat().GetTotalSecondAutoGold()) + "/s");
 }
 
 void MainSceneUi::CreateUfo() {
@@ -559,9 +560,15 @@ void MainSceneUi::OpenFreeUpgradeDialog(int nestId, int catId, Closed onClosed) 
     if (onClosed) dialog->onClose(std::move(onClosed));
 }
 
-void MainSceneUi::OpenSwChipDialog(int prizeId) {
-    Util::LogInfoLine(std::string(logTag) + " open the chip dialog, prizeId=" +
-                      std::to_string(prizeId) + " (not available yet)");
+bool MainSceneUi::OpenSwChipDialog(int prizeId) {
+    auto dialog = SDialogManager::instance().OpenDialog<Real::reward::SwChipDialog>(prizeId);
+    if (!dialog) return false;
+    // Without its package the screen is empty: it goes, and the chip stays on the board.
+    if (!dialog->contentPane()) {
+        dialog->Close();
+        return false;
+    }
+    return dialog->isOpen();
 }
 
 void MainSceneUi::ReportClick(int index) {

@@ -64,7 +64,7 @@ class MainSceneUi final : public BoardScene {
     void OpenMergeCashDialog(int catId) override;
     void OpenBuyNestDialog(int way) override;
     void OpenFreeUpgradeDialog(int nestId, int catId, Closed onClosed) override;
-    void OpenSwChipDialog(int prizeId) override;
+    bool OpenSwChipDialog(int prizeId) override;
     void ReportClick(int index) override;
 
   private:

@@ -282,7 +282,7 @@ bool MergeLayer::DragToRecycle(int from) {
     auto* area = _mainSceneUi ? _mainSceneUi->recycleArea() : nullptr;
     if (!result.Gold.isZero() && area) {
         const Vec2 top = area->TransformPoint({area->width() / 2, 0}, this);
-        ShowFlyText(top, "+" + BigIntUtil::ToUnitStr(result.Gold));
+        ShowFlyText(top, "+" + BigIntUtil::ToShowStr(result.Gold));
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "economy/records/NestDataItem.h"
 #include "framework/RandomUtil.h"
 #include "framework/SAudioManager.h"
+#include "framework/SDisplayPrefs.h"
 #include "framework/tw.h"
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/EventContext.h"
@@ -114,8 +115,7 @@ void NestNode::RefreshInfo(bool showAppearEffect) {
     CatId = info.catId;
     _type = info.type;
     if (!info.IsCat()) {
-        if (info.IsSwChip() && _swIcon)
-            _swIcon->SetURL(Real::SwMgr::instance().GetPrizeInfoById(info.swPrizeId).iconUrl);
+        if (info.IsSwChip() && _swIcon) ShowSwChip(info.swPrizeId);
         return;
     }
     UpdateIconAlpha();
@@ -376,7 +376,8 @@ void NestNode::ShowFlyText(Vec2 point, const std::string& text) {
 }
 
 void NestNode::ShowIconBreatheEffect() {
-    if (!_iconLoader) return;
+    // A calm screen: the payment shows in its flying text only.
+    if (!_iconLoader || Master::SDisplayPrefs::isReduceMotion()) return;
     tw::StopAllTween(*_iconLoader);
     tw::RunTween(*_iconLoader, tw::Sequence(tw::ScaleTo(kBreatheUp, 1.1f, Ease::OutSine),
                                             tw::ScaleTo(kBreatheDown, 1.0f, Ease::InSine)));
@@ -401,7 +402,7 @@ void NestNode::Advance(float dt) {
         const BigInt gold = Player::cat().GetAutoGold(CatId);
         Player::reward().AddGold(gold, false, false);
         _runAutoGoldInterval = _initAutoGoldInterval;
-        ShowFlyText(_flyTextPos, "+" + BigIntUtil::ToUnitStr(gold));
+        ShowFlyText(_flyTextPos, "+" + BigIntUtil::ToShowStr(gold));
         ShowIconBreatheEffect();
     }
     _timer.Update(dt);
@@ -441,6 +442,11 @@ void NestNode::OnTouchEnd(Toolkit::EventContext& context) {
     __touchId = -1;
 }
 
+void NestNode::ShowSwChip(int prizeId) {
+    const std::string url = Real::SwMgr::instance().GetPrizeInfoById(prizeId).chipIconUrl;
+    _swIcon->SetURL(!url.empty() && Toolkit::UIPackage::GetItemByURL(url) ? url : kPlainChipUrl);
+}
+
 void NestNode::OnTap() {
     auto& nest = Player::nest();
     const auto info = nest.GetShowInfoById(NestId);
@@ -461,7 +467,8 @@ void NestNode::OnTap() {
         });
     } else if (info.IsSwChip()) {
         Master::SAudioManager::PlayUISound(AudioConfig::clickSwBubble());
-        if (scene) scene->OpenSwChipDialog(info.swPrizeId);
+        // The chip goes to the dialog; it stays on the nest if the dialog cannot open.
+        if (!scene || !scene->OpenSwChipDialog(info.swPrizeId)) return;
         nest.SetNestEmpty(NestId);
         RefreshInfo(false);
     }

@@ -31,6 +31,7 @@ class NestNode : public Toolkit::GButton {
     static constexpr const char* kPhantomUrl = "ui://cat/猫";
     static constexpr const char* kFlyTextUrl = "ui://cat/飘字-获得金币";
     static constexpr const char* kBombUrl = "ui://effect/bomb";
+    static constexpr const char* kPlainChipUrl = "ui://cat/sw_chip";
     static constexpr const char* kLockDragKey = "LockDrag";
 
     NestNode();
@@ -81,6 +82,8 @@ class NestNode : public Toolkit::GButton {
     float lockDragTime = 0;
 
   private:
+    // The prize's chip picture, or the plain chip while that picture is not loaded.
+    void ShowSwChip(int prizeId);
     void OnTouchBegin(Toolkit::EventContext& context);
     void OnTouchMove(Toolkit::EventContext& context);
     void OnTouchEnd(Toolkit::EventContext& context);

@@ -68,7 +68,7 @@ void QuickBuyBtn::RefreshInfo() {
         _iconLoader->SetURL(cat.GetCatIconImgUrl(_catId));
         if (auto* com = _iconLoader->component()) Master::SUIExtend::StopAllTransitions(*com);
     }
-    SetTitle(BigIntUtil::ToUnitStr(cat.GetGoldPrice(_catId)));
+    SetTitle(BigIntUtil::ToShowStr(cat.GetGoldPrice(_catId)));
 
     const char* state = state_ad;
     if (Player::nest().IsAllNestFull())

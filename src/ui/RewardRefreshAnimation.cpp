@@ -234,7 +234,7 @@ void RewardRefreshAnimation::ShowCashNow() {
 
 void RewardRefreshAnimation::RefreshGoldText() {
     if (_counters.goldText)
-        _counters.goldText->SetText(BigIntUtil::ToUnitStr(_goldAnimation.curGold));
+        _counters.goldText->SetText(BigIntUtil::ToShowStr(_goldAnimation.curGold));
 }
 
 void RewardRefreshAnimation::RefreshCashText() {

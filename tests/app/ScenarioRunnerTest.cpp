@@ -98,6 +98,12 @@ TEST(ScenarioScriptTest, BadLinesNameTheirLine) {
         {"drag Main/a\n", 1, "usage: drag FROM TO"},
         {"screenshot ../escape\n", 1, "not a screenshot name"},
         {"dump now\n", 1, "usage: dump"},
+        // Numbers a run could not honour: a wait of 1e300 used to run one frame.
+        {"wait nan\n", 1, "not a number of seconds"},
+        {"wait 1e300\n", 1, "more than 86400 seconds"},
+        {"wait 86400.5\n", 1, "more than 86400 seconds"},
+        {"background 1e17\n", 1, "more than 316224000 seconds"},
+        {"\xEF\xBB\xBFjump\n", 1, "unknown command 'jump'"},
     };
     for (const auto& c : cases) {
         try {
@@ -108,6 +114,15 @@ TEST(ScenarioScriptTest, BadLinesNameTheirLine) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }
+}
+
+// An editor's byte order mark is no part of the first command.
+TEST(ScenarioScriptTest, ByteOrderMarkIsSkippedAndLimitsAreAccepted) {
+    auto script = ScenarioScript::Parse("\xEF\xBB\xBFwait 86400\nbackground 316224000\n");
+    ASSERT_EQ(script.commands().size(), 2u);
+    EXPECT_EQ(script.commands()[0].kind, ScenarioScript::Kind::Wait);
+    EXPECT_DOUBLE_EQ(script.commands()[0].seconds, 86400.0);
+    EXPECT_DOUBLE_EQ(script.commands()[1].seconds, 316224000.0);
 }
 
 TEST(ScenarioScriptTest, CommentsAndBlankLinesAreSkipped) {

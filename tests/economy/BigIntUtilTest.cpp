@@ -141,6 +141,31 @@ TEST(BigIntUtilTest, ToUnitStrCutsToTwoDecimals) {
     }
 }
 
+TEST(BigIntUtilTest, ToScientificStrKeepsThreeDigitsAndThePowerOfTen) {
+    const struct {
+        BigInt value;
+        const char* expected;
+    } cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1e3"},
+        {1010, "1.01e3"},
+        {1999, "1.99e3"},  // cut off, never rounded
+        {12345, "1.23e4"},
+        {TenTo(15) * 2, "2e15"},
+        {TenTo(45) * 123, "1.23e47"},
+        {TenTo(600), "1e600"},  // beyond the letter units
+        {BigInt(-100), "-100"},
+        {BigInt(-1500), "-1.5e3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.ToString());
+        EXPECT_EQ(BigIntUtil::ToScientificStr(c.value), c.expected);
+    }
+    // Without a running game the letters are shown, as by default.
+    EXPECT_EQ(BigIntUtil::ToShowStr(1500), "1.5k");
+}
+
 TEST(BigIntUtilTest, ToUnitStrAtAndBeyondTheEndOfTheTable) {
     // 561 digits is the last unit, "gz".
     EXPECT_EQ(BigIntUtil::ToUnitStr(TenTo(560)), "100gz");

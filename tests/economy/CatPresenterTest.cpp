@@ -2,6 +2,7 @@
 
 #include "EconomyTestWorld.h"
 #include "economy/BigIntUtil.h"
+#include "economy/records/GameData.h"
 #include "economy/records/NumConfig.h"
 #include "shell/JsonMeta.h"
 
@@ -98,6 +99,16 @@ TEST_F(CatPresenterTest, GoldPurchaseRaisesOnlyThatLevelsPrice) {
     EXPECT_EQ(cat().BuyCatByGold(0), ResultCode::Error);
 }
 
+// A buy count beyond the formula's range (an edited save) used to stop every start.
+TEST_F(CatPresenterTest, APriceTheFormulaCannotFormIsOneNoBalanceReaches) {
+    data().catDict[7].buyCount = 2000000;
+    const BigInt price = cat().GetGoldPrice(7);
+    reward().gold(BigInt::Parse(std::string(SaveData::GameData::kMaxGoldDigits, '9')));
+    EXPECT_FALSE(cat().CanBuyCat(7));
+    EXPECT_EQ(cat().BuyCatByGold(7), ResultCode::NotEnoughGold);
+    EXPECT_GT(price, reward().gold());
+}
+
 TEST_F(CatPresenterTest, NewHighestLevel) {
     EventLog levelUp(GameEventType::OnCatLevelUp);
     cat().SetMaxUnlockCatId(51);
@@ -129,11 +140,11 @@ TEST_F(CatPresenterTest, GoldPerSecondOfTheBoard) {
 }
 
 TEST_F(CatPresenterTest, BoxLevels) {
-    data().maxUnlockCatId = 20;  // from floor(0.5 x 20) to min(18, floor(0.8 x 20))
+    data().maxUnlockCatId = 20;  // from floor(0.65 x 20) to min(18, floor(0.85 x 20))
     ChancesSucceed();
-    EXPECT_EQ(cat().GetBoxCatId(), 10);
+    EXPECT_EQ(cat().GetBoxCatId(), 13);
     ChancesFail();
-    EXPECT_EQ(cat().GetBoxCatId(), 16);
+    EXPECT_EQ(cat().GetBoxCatId(), 17);
     data().maxUnlockCatId = 2;  // empty range: the box holds level 1
     EXPECT_EQ(cat().GetBoxCatId(), 1);
 }

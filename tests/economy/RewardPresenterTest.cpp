@@ -6,6 +6,7 @@
 #include "EconomyTestWorld.h"
 #include "economy/Currency.h"
 #include "economy/records/CashRatioConfig.h"
+#include "economy/records/GameData.h"
 
 namespace {
 
@@ -58,6 +59,21 @@ TEST_F(RewardPresenterTest, GoldWritesAlwaysAnnounceAndRefusalsChangeNothing) {
     EXPECT_TRUE(reward().CostGold(BigInt(750)));
     EXPECT_TRUE(reward().gold().isZero());
     EXPECT_EQ(reward().goldStr(), "0");
+}
+
+// The balance a record may hold when it is loaded again: more digits than the last unit
+// shows would make the next start refuse the whole economy record.
+TEST_F(RewardPresenterTest, GoldStaysWithinWhatTheRecordKeeps) {
+    const std::string most(SaveData::GameData::kMaxGoldDigits, '9');
+    reward().gold(BigInt::Parse(most));
+    reward().AddGold(BigInt(1), false, false);
+    EXPECT_EQ(data().gold, most);
+    std::vector<std::string> mended;
+    SaveData::GameData copy = data();
+    SaveData::Validate(copy, mended);
+    EXPECT_TRUE(mended.empty());
+    reward().gold(BigInt(-5));
+    EXPECT_EQ(data().gold, "0");
 }
 
 TEST_F(RewardPresenterTest, CashChangesAnnounceOnlyRealChanges) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "economy/records/AchievementData.h"
 #include "economy/records/AdData.h"
@@ -9,6 +12,7 @@
 #include "economy/records/TaskData.h"
 #include "economy/records/UnlockRedeemData.h"
 #include "framework/JsonReadError.h"
+#include "framework/RecordRules.h"
 
 namespace {
 
@@ -169,6 +173,140 @@ TEST(SaveRecordsTest, BadStoredValuesAreErrorsNamingTheMember) {
         } catch (const Master::JsonReadError& e) {
             EXPECT_EQ(e.member(), c.member) << e.what();
         }
+    }
+}
+
+// What a loaded economy record may hold: out-of-range counts and levels are mended (and
+// said), nests of no known kind or level are emptied, balances that are no amount refuse the
+// record.
+TEST(SaveRecordsTest, ValidationMendsRangesAndRefusesBalancesThatAreNoAmount) {
+    struct Case {
+        const char* what;
+        std::function<void(GameData&)> change;
+        std::function<bool(const GameData&)> mendedTo;  // null: the record is refused
+        const char* refusedMember = "";
+    };
+    const Case cases[] = {
+        {"nest level 0",
+         [](GameData& d) {
+             d.nestDict[1] = NestDataItem{"cat", 0, true, 0};
+         },
+         [](const GameData& d) { return d.nestDict.at(1).type == "empty"; }},
+        {"nest level -7",
+         [](GameData& d) {
+             d.nestDict[1] = NestDataItem{"cat", -7, true, 0};
+         },
+         [](const GameData& d) {
+             return d.nestDict.at(1) == NestDataItem{"empty", -1, true, 0};
+         }},
+        {"nest level 51",
+         [](GameData& d) {
+             d.nestDict[1] = NestDataItem{"box", 51, true, 0};
+         },
+         [](const GameData& d) { return d.nestDict.at(1).type == "empty"; }},
+        {"nest level 2^31-1",
+         [](GameData& d) {
+             d.nestDict[1] = NestDataItem{"cat", INT32_MAX, true, 0};
+         },
+         [](const GameData& d) { return d.nestDict.at(1).type == "empty"; }},
+        {"nest kind",
+         [](GameData& d) {
+             d.nestDict[1] = NestDataItem{"dog", 3, true, 0};
+         },
+         [](const GameData& d) { return d.nestDict.at(1).type == "empty"; }},
+        {"nest id 25",
+         [](GameData& d) {
+             d.nestDict[25] = NestDataItem{"cat", 3, true, 0};
+         },
+         [](const GameData& d) { return d.nestDict.count(25) == 0; }},
+        {"buy count", [](GameData& d) { d.catDict[3].buyCount = 2000000; },
+         [](const GameData& d) { return d.catDict.at(3).buyCount == GameData::kMaxBuyCount; }},
+        {"negative buy count", [](GameData& d) { d.catDict[3].buyCount = -4; },
+         [](const GameData& d) { return d.catDict.at(3).buyCount == 0; }},
+        {"highest level", [](GameData& d) { d.maxUnlockCatId = 0; },
+         [](const GameData& d) { return d.maxUnlockCatId == 1; }},
+        {"free-cat level", [](GameData& d) { d.cdCatLv = 31; },
+         [](const GameData& d) { return d.cdCatLv == 30; }},
+        {"merges", [](GameData& d) { d.totalMergeTime = -1; },
+         [](const GameData& d) { return d.totalMergeTime == 0; }},
+        // Values that fit their type but would overflow the first difference or count.
+        {"free-cat time INT64_MIN", [](GameData& d) { d.cdCatData.lastRefreshTime = INT64_MIN; },
+         [](const GameData& d) { return d.cdCatData.lastRefreshTime == 0; }},
+        {"buff end INT64_MIN", [](GameData& d) { d.buffDict["X2"].endTimeStamp = INT64_MIN; },
+         [](const GameData& d) { return d.buffDict.at("X2").endTimeStamp == 0; }},
+        {"merges INT32_MAX", [](GameData& d) { d.totalMergeTime = INT32_MAX; },
+         [](const GameData& d) { return d.totalMergeTime == Master::RecordRules::kMaxCount; }},
+        {"ufo countdown", [](GameData& d) { d.ufoCd = INT64_MAX; },
+         [](const GameData& d) { return d.ufoCd == Master::RecordRules::kLatestTime; }},
+        {"cash INT64_MAX", [](GameData& d) { d.cash = INT64_MAX; }, nullptr, "cash"},
+        {"gold -5", [](GameData& d) { d.gold = "-5"; }, nullptr, "gold"},
+        {"gold abc", [](GameData& d) { d.gold = "abc"; }, nullptr, "gold"},
+        {"gold empty", [](GameData& d) { d.gold = ""; }, nullptr, "gold"},
+        {"gold 10^559", [](GameData& d) { d.gold = "1" + std::string(559, '0'); }, nullptr, "gold"},
+        {"cash -1", [](GameData& d) { d.cash = -1; }, nullptr, "cash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData d = SampleGameData();
+        c.change(d);
+        std::vector<std::string> mended;
+        try {
+            Validate(d, mended);
+            ASSERT_TRUE(c.mendedTo) << "accepted";
+            EXPECT_TRUE(c.mendedTo(d));
+            EXPECT_EQ(mended.size(), 1u);
+        } catch (const Master::JsonReadError& e) {
+            EXPECT_FALSE(c.mendedTo) << e.what();
+            EXPECT_EQ(e.member(), c.refusedMember);
+        }
+    }
+    // The other records: states and counts of tasks and achievements, video counts, claims.
+    TaskData tasks;
+    tasks.taskDict[1001] = TaskDataItem{-3, "finished", "12x"};
+    tasks.taskDict[1002] = TaskDataItem{2, "done", "500"};
+    std::vector<std::string> mended;
+    Validate(tasks, mended);
+    EXPECT_EQ(tasks.taskDict[1001], (TaskDataItem{0, "undo", std::nullopt}));
+    EXPECT_EQ(tasks.taskDict[1002], (TaskDataItem{2, "done", "500"}));
+    EXPECT_EQ(mended.size(), 3u);
+    AchievementData achievements;
+    achievements.achieveDict[2001].starLv = -1;
+    achievements.achieveDict[2001].state = "";
+    mended.clear();
+    Validate(achievements, mended);
+    EXPECT_EQ(achievements.achieveDict[2001].starLv, 0);
+    EXPECT_EQ(achievements.achieveDict[2001].state, "undo");
+    AdData ads;
+    ads.dailyCounts["AD_x"] = -2;
+    mended.clear();
+    Validate(ads, mended);
+    EXPECT_EQ(ads.dailyCounts["AD_x"], 0);
+    UnlockRedeemData claims;
+    claims.claimRecord[0] = UnlockRedeemRecordData{0, 100, 0};
+    claims.claimRecord[5] = UnlockRedeemRecordData{5, -100, 0};
+    mended.clear();
+    Validate(claims, mended);
+    EXPECT_EQ(claims.claimRecord.count(0), 0u);
+    EXPECT_EQ(claims.claimRecord[5].rewardVal, 0);
+    EXPECT_EQ(mended.size(), 2u);
+
+    RedeemData orders;
+    orders.records["a"].amount = 10000;
+    orders.records["b"].amount = -1;
+    orders.records["c"].createTime = INT64_MAX;
+    mended.clear();
+    Validate(orders, mended);
+    EXPECT_EQ(orders.records.size(), 1u);
+    EXPECT_EQ(orders.records.count("a"), 1u);
+
+    // The game's own records pass untouched; the largest gold any unit shows is still gold.
+    for (GameData d : {GameData{}, SampleGameData()}) {
+        std::vector<std::string> mended;
+        d.gold = std::string(GameData::kMaxGoldDigits, '9');
+        const GameData before = d;
+        Validate(d, mended);
+        EXPECT_TRUE(mended.empty());
+        EXPECT_EQ(d, before);
     }
 }
 

@@ -33,6 +33,15 @@ MV_JSON_FIELDS(Config, F("title", &Config::title), F("limit", &Config::limit),
 
 }  // namespace ConfigSample
 
+namespace StrictSample {
+struct Strict {
+    double ratio = 0.0;
+    std::vector<int> levels;
+};
+MV_JSON_RECORD(Strict)
+MV_JSON_FIELDS(Strict, R("ratio", &Strict::ratio), R("levels", &Strict::levels))
+}  // namespace StrictSample
+
 namespace {
 
 using ConfigSample::Config;
@@ -89,6 +98,8 @@ TEST_F(SJsonMetaTest, ErrorsNameTheFilePositionAndMember) {
         const char* text;
         std::vector<std::string> mentions;
     };
+    const std::string manyDigits = "{\"rows\": [{\"id\": " + std::string(400, '9') + "}]}";
+    const std::string deep = "{\"rows\": " + std::string(5000, '[') + std::string(5000, ']') + "}";
     const Case cases[] = {
         {nullptr, {"missing"}},
         {"{\"title\": \"x\",\n \"rows\": [{\"id\": 1}, {\"id\": ]}",
@@ -98,6 +109,11 @@ TEST_F(SJsonMetaTest, ErrorsNameTheFilePositionAndMember) {
         {R"({"limit": "many"})", {"member 'limit'", "expected a number"}},
         {R"({"rows": {"id": 1}})", {"member 'rows'", "expected an array"}},
         {"", {"malformed"}},
+        // Numbers beyond a double, also where nothing reads them.
+        {R"({"title": "x", "limit": 1e400})", {"limit", "number overflow"}},
+        {R"({"unread": {"deep": -1e309}})", {"unread.deep", "number overflow"}},
+        {manyDigits.c_str(), {"rows", "overflow"}},
+        {deep.c_str(), {"nested 5001 levels"}},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(resourceDir_ / "jsonmeta" / "sample_config.json");
@@ -108,6 +124,30 @@ TEST_F(SJsonMetaTest, ErrorsNameTheFilePositionAndMember) {
         for (const auto& m : c.mentions)
             EXPECT_NE(error.find(m), std::string::npos) << error;
     }
+}
+
+// Members a configuration cannot do without: missing, null or an empty list is an error that
+// names the member, where a default would start a game that breaks later.
+TEST(JsonFieldsTest, RequiredMembersMustBeThereAndListsNotEmpty) {
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"levels": [1]})", "member 'ratio': required member missing"},
+        {R"({"ratio": null, "levels": [1]})", "member 'ratio': required member missing"},
+        {R"({"ratio": 1.5, "levels": []})", "member 'levels': required list is empty"},
+        {R"({"ratio": 1.5})", "member 'levels': required member missing"},
+    };
+    for (const auto& [text, message] : refused) {
+        StrictSample::Strict v;
+        try {
+            FromJsonText(text, v);
+            ADD_FAILURE() << text << " was accepted";
+        } catch (const Master::JsonReadError& e) {
+            EXPECT_EQ(std::string(e.what()), message) << text;
+        }
+    }
+    StrictSample::Strict v;
+    FromJsonText(R"({"ratio": 1.5, "levels": [3]})", v);
+    EXPECT_EQ(v.ratio, 1.5);
+    EXPECT_EQ(v.levels, std::vector<int>{3});
 }
 
 TEST(Base64Test, EncodesAndDecodesStrictly) {

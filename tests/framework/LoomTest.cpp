@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <latch>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -96,6 +99,55 @@ TEST_F(LoomTest, BackgroundRunsAreBoundedAndCounted) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_LE(peak.load(), Loom::maxThreads);
     Loom::ResetStatics();
+    EXPECT_EQ(Loom::numThreads(), 0);
+}
+
+// Callers on many threads at once while every slot is busy: never more than maxThreads run,
+// the others wait for a slot, and every action runs once the slots free up.
+TEST_F(LoomTest, BackgroundRunsFromManyCallersNeverPassTheBound) {
+    constexpr int kCallers = 32;
+    std::mutex lock;
+    std::condition_variable released;
+    bool open = false;
+    std::atomic<int> started{0};
+    std::atomic<int> running{0};
+    std::atomic<int> peak{0};
+    std::atomic<int> done{0};
+    // All callers ask at the same moment.
+    std::latch go(kCallers);
+    std::vector<std::thread> callers;
+    for (int i = 0; i < kCallers; ++i) {
+        callers.emplace_back([&] {
+            go.arrive_and_wait();
+            Loom::RunAsync([&] {
+                ++started;
+                const int now = ++running;
+                int old = peak.load();
+                while (now > old && !peak.compare_exchange_weak(old, now)) {
+                }
+                std::unique_lock wait(lock);
+                released.wait(wait, [&] { return open; });
+                --running;
+                ++done;
+            });
+        });
+    }
+    while (started.load() < Loom::maxThreads)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Time for a caller that slipped past the bound to start its action.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(started.load(), Loom::maxThreads);
+    EXPECT_EQ(Loom::numThreads(), Loom::maxThreads);
+    {
+        std::lock_guard guard(lock);
+        open = true;
+    }
+    released.notify_all();
+    for (auto& c : callers)
+        c.join();
+    Loom::ResetStatics();
+    EXPECT_EQ(done.load(), kCallers);
+    EXPECT_LE(peak.load(), Loom::maxThreads);
     EXPECT_EQ(Loom::numThreads(), 0);
 }
 

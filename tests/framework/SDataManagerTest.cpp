@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -67,6 +70,21 @@ void LevelsFromOne(nlohmann::ordered_json& record) {
 constexpr Master::RecordUpgrade kVersionedSteps[] = {RenameCoins, LevelsFromOne};
 Master::RecordFormat Versioned::Format() {
     return {kVersion, kVersionedSteps};
+}
+
+// A record with rules of its own: levels 1..9.
+struct Ruled {
+    int level = 1;
+    bool operator==(const Ruled&) const = default;
+};
+MV_JSON_RECORD(Ruled)
+MV_JSON_FIELDS(Ruled, F("level", &Ruled::level))
+void Validate(Ruled& r, std::vector<std::string>& mended) {
+    if (r.level < 1 || r.level > 9) {
+        mended.push_back("level " + std::to_string(r.level));
+        r.level = std::clamp(r.level, 1, 9);
+    }
+    if (r.level == 7) throw Master::JsonReadError("level", "seven is no level");
 }
 
 MV_JSON_FIELDS(Nest, F("id", &Nest::id), F("type", &Nest::type))
@@ -251,8 +269,95 @@ INSTANTIATE_TEST_SUITE_P(
         // Every record's version is its "version" member, declared by the record or not.
         CorruptCase{"VersionNotANumber", Master::Base64::Encode(R"({"version":"two"})")},
         CorruptCase{"VersionNegative", Master::Base64::Encode(R"({"version":-1})")},
-        CorruptCase{"VersionFraction", Master::Base64::Encode(R"({"version":1.5})")}),
+        CorruptCase{"VersionFraction", Master::Base64::Encode(R"({"version":1.5})")},
+        // No record is ever written empty or blank.
+        CorruptCase{"Empty", ""}, CorruptCase{"Blank", " \n"},
+        // Numbers beyond a double, in members read or not.
+        CorruptCase{"NumberOverflow", Master::Base64::Encode(R"({"level":1e400})")},
+        CorruptCase{"NegativeOverflow", Master::Base64::Encode(R"({"future":-1e400})")},
+        CorruptCase{"FourHundredDigits",
+                    Master::Base64::Encode("{\"stamp\":" + std::string(400, '7') + "}")},
+        CorruptCase{"FloatOutOfRange", Master::Base64::Encode(R"({"ratio":1e300})")},
+        CorruptCase{"DeepNesting",
+                    Master::Base64::Encode("{\"future\":" + std::string(100000, '[') +
+                                           std::string(100000, ']') + "}")},
+        CorruptCase{"TrailingNul",
+                    Master::Base64::Encode(std::string(R"({"level":3})") + '\0' + "garbage")},
+        CorruptCase{"EmptyObject", Master::Base64::Encode("{}")},
+        CorruptCase{"NoKnownMember", Master::Base64::Encode(R"({"coins":5,"x":[1]})")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A value of another storage type where the record's text belongs is not an absent record:
+// read as none, it would be written over with defaults at the next save.
+TEST_F(SDataManagerTest, ValuesStoredAsNumbersOrBytesAreCorruptRecords) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"INTEGER", [] { Master::World::prefs().SetInt("Mewvale_Sample", 42); }, "INTEGER 42"},
+        {"REAL", [] { Master::World::prefs().SetFloat("Mewvale_Sample", 1.5f); }, "REAL 1.5"},
+        {"BLOB",
+         [this] {
+             Master::World::prefs().Flush();
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open((dataDir_ / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(db,
+                                    "INSERT OR REPLACE INTO prefs VALUES('Mewvale_Sample', "
+                                    "x'00ff10')",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+         },
+         "BLOB 00ff10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Master::World::prefs().DeleteAll();
+        Master::World::prefs().Flush();
+        c.store();
+        Master::World::prefs().Flush();
+        Relaunch();
+        ClearLog();
+        EXPECT_EQ(**option_, Sample{});
+        EXPECT_EQ(Master::World::prefs().GetString("Mewvale_Sample.corrupt"), c.kept);
+        // A second, different corruption keeps a copy of its own.
+        c.store();
+        Master::World::prefs().SetString("Mewvale_Sample.corrupt", "an earlier copy");
+        Master::World::prefs().Flush();
+        Relaunch();
+        EXPECT_EQ(Master::World::prefs().GetString("Mewvale_Sample.corrupt"), "an earlier copy");
+        EXPECT_EQ(Master::World::prefs().GetString("Mewvale_Sample.corrupt2"), c.kept);
+    }
+}
+
+// A record's own rules: a value they mend loads mended, keeps the stored text aside and is
+// written back; one they refuse is a corrupt record.
+TEST_F(SDataManagerTest, RecordRulesMendOrRefuseAndTheStoredValueIsKept) {
+    const std::string stored = Master::Base64::Encode(R"({"level":40})");
+    Master::World::prefs().SetString("Mewvale_Ruled", stored);
+    auto* ruled = SDataManager::AddOption<SampleData::Ruled>("Mewvale_Ruled");
+    manager_->CheckInit();
+    EXPECT_EQ((*ruled)->level, 9);
+    EXPECT_EQ(Master::World::prefs().GetString("Mewvale_Ruled.corrupt"), stored);
+    EXPECT_TRUE(HasLogLine("mended"));
+    RunFrame(1.0 / 60.0);
+    EXPECT_EQ(Master::Base64::Decode(Master::World::prefs().GetString("Mewvale_Ruled")),
+              R"({"level":9})");
+
+    const std::string seven = Master::Base64::Encode(R"({"level":7})");
+    Master::World::prefs().SetString("Mewvale_Ruled", seven);
+    Master::World::prefs().Flush();
+    manager_.reset();
+    Restart();
+    Master::World::frameLoop().CreatePersistentObject("saver").AddComponent<SaveDriver>();
+    ruled = SDataManager::AddOption<SampleData::Ruled>("Mewvale_Ruled");
+    manager_ = std::make_unique<SDataManager>();
+    manager_->CheckInit();
+    EXPECT_EQ((*ruled)->level, 1);
+    EXPECT_EQ(Master::World::prefs().GetString("Mewvale_Ruled.corrupt2"), seven);
+}
 
 // The same store over a record with a version of its own.
 class VersionedRecordTest : public TestWorld {
@@ -314,6 +419,14 @@ TEST_F(VersionedRecordTest, OlderVersionsAreLiftedOneStepAtATime) {
                   R"({"version":2,"gold":"7","level":)" + std::to_string(c.level) + "}");
     }
     EXPECT_FALSE(Master::World::prefs().HasKey("Mewvale_Versioned.corrupt"));
+}
+
+TEST_F(VersionedRecordTest, ARecordOfNothingButItsVersionIsCorrupt) {
+    const std::string stored = Master::Base64::Encode(R"({"version":2})");
+    Store(stored);
+    Relaunch();
+    EXPECT_EQ(**option_, SampleData::Versioned{});
+    EXPECT_EQ(Stored(std::string(kKey) + ".corrupt"), stored);
 }
 
 TEST_F(VersionedRecordTest, StepThatCannotLiftTheRecordMakesItCorrupt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,10 +50,10 @@ class SDateManagerTest : public TestWorld {
             Master::Base64::Decode(Master::World::prefs().GetString(SDateManager::kStoreKey));
         return bytes ? *bytes : "<not base64>";
     }
-    void Relaunch() {
+    void Relaunch(int64_t secondsAway = 0) {
         Master::World::prefs().Flush();
         SDateManager::DestroyInstance();
-        Restart();
+        Restart(secondsAway);
         requests_ = 0;
         tick_ = 0;
         requestTicks_.clear();
@@ -189,16 +191,80 @@ TEST_F(SDateManagerTest, NextNewDayIsTheNextLocalMidnight) {
     }
 }
 
-TEST_F(SDateManagerTest, StoredRecordRoundTripsAndShortRecordsKeepDefaults) {
+TEST_F(SDateManagerTest, StoredRecordRoundTripsAndShortRecordsAreBroken) {
     Master::GameTimeData d{1773144000, 1770000000, 12345, 0};
     auto decoded = SDateManager::DecodeRecord(SDateManager::EncodeRecord(d));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(*decoded, d);
-    auto shortOne = SDateManager::DecodeRecord("1773144000,5");
-    ASSERT_TRUE(shortOne);
-    EXPECT_EQ(*shortOne, Master::GameTimeData{});
+    EXPECT_FALSE(SDateManager::DecodeRecord("1773144000,5"));
     EXPECT_FALSE(SDateManager::DecodeRecord("17x,1,2,3"));
     EXPECT_FALSE(SDateManager::DecodeRecord("1,2,,3"));
+}
+
+// Times no clock of this device wrote: kept aside like any broken record, and the start goes
+// on (the next-midnight search of such a time used to run for ever).
+TEST_F(SDateManagerTest, ClockRecordsOutOfRangeAreKeptAsideAndTheStartGoesOn) {
+    const std::string fourYearsAhead = std::to_string(kStartTime + 4 * 366 * 86400);
+    const char* const texts[] = {
+        "9223372036854775807,1773144000,20,0",
+        "-9223372036854775808,1773144000,20,0",
+        "100000000000000000,1773144000,20,0",
+        "1555099999,1773144000,20,0",
+        "1773144000,-1,20,0",
+        "1773144000,1773144000,-20,0",
+        "1773144000,1773144000,20,-1",
+        "1773144000,5",
+        "",
+    };
+    std::vector<std::string> cases(std::begin(texts), std::end(texts));
+    cases.push_back(fourYearsAhead + ",1773144000,20,0");
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        Master::World::prefs().DeleteAll();
+        const std::string stored = Master::Base64::Encode(text);
+        Master::World::prefs().SetString(SDateManager::kStoreKey, stored);
+        Relaunch();
+        EXPECT_EQ(clock_->data().time, Master::GameTimeData::kDefaultTime);
+        EXPECT_EQ(
+            Master::World::prefs().GetString(std::string(SDateManager::kStoreKey) + ".corrupt"),
+            stored);
+        clock_->OnTimeResponse(kStartTime);
+        EXPECT_EQ(clock_->curTime(), kStartTime);
+    }
+    // Two years ahead is a clock that was set forward: still the player's record.
+    Master::World::prefs().DeleteAll();
+    const std::string ahead = std::to_string(kStartTime + 2 * 366 * 86400) + ",1773144000,20,0";
+    Master::World::prefs().SetString(SDateManager::kStoreKey, Master::Base64::Encode(ahead));
+    Relaunch();
+    EXPECT_EQ(clock_->data().time, kStartTime + 2 * 366 * 86400);
+}
+
+TEST_F(SDateManagerTest, NextNewDayOfATimeTheCLibraryCannotConvertIsADayLater) {
+    for (int64_t t : {int64_t{100000000000000000}, INT64_MAX - 10, INT64_MIN}) {
+        const int64_t next = clock_->GetNextNewDayWithLocalTime(t);
+        EXPECT_GE(next, t) << t;
+        EXPECT_LE(next - t, 86400 + 3600) << t;
+    }
+}
+
+// A clock set back a day and then right again: the time played meanwhile is not time away,
+// and the day of the clock set back is not paid a second time.
+TEST_F(SDateManagerTest, ClockSetBackThenRightAgainPaysOnlyTheTimeThatPassed) {
+    clock_->OnTimeResponse(kStartTime);
+    Relaunch(-86400);
+    clock_->OnTimeResponse(kStartTime - 86400);
+    EXPECT_EQ(clock_->offlineTime(), 0);
+    for (int i = 1; i <= 60; ++i)
+        clock_->SetCurrentTime(kStartTime - 86400 + i);
+    EXPECT_EQ(clock_->offlineTime(), 0);
+    clock_->SaveData();
+    // Back to real time: 60 s played, 60 s more passed since.
+    Relaunch(86400 + 60);
+    clock_->OnTimeResponse(kStartTime + 120);
+    EXPECT_EQ(clock_->offlineTime(), 60);
+    // Forward moves within a run still count as time away.
+    clock_->SetCurrentTime(kStartTime + 120 + 500);
+    EXPECT_EQ(clock_->offlineTime(), 500);
 }
 
 TEST_F(SDateManagerTest, UnreadableStoredRecordIsKeptAsideAndTheClockStarts) {

@@ -46,6 +46,27 @@ class SettingScenarioTest : public ScenarioTest {
     }
 };
 
+// The display choices (reduced motion, scientific notation) are written when tapped and come
+// back with the next start, where the same taps undo them.
+TEST_F(SettingScenarioTest, TheDisplayChoicesAreKeptOverARelaunch) {
+    const std::string taps =
+        "tap SettingDialog/motionLabel.switchBtn\nwait 0.3\n"
+        "tap SettingDialog/notationLabel.notationBtn\nwait 0.3\ndump\n";
+    auto first = Launch(std::string(kOpenSettings) + taps);
+    ASSERT_EQ(first.exitCode, 0) << Describe(first);
+    ASSERT_EQ(first.dumps.size(), 1u) << Describe(first);
+    EXPECT_EQ(Pref(first.dumps[0], "S_PREF_REDUCE_MOTION"), 1);
+    EXPECT_EQ(Pref(first.dumps[0], "S_PREF_NUMBER_NOTATION"), 1);
+
+    auto second =
+        Launch(std::string(kOpenSettings) + "dump\n" + taps, TimeOf(first.dumps.back()) + 60);
+    ASSERT_EQ(second.exitCode, 0) << Describe(second);
+    ASSERT_EQ(second.dumps.size(), 2u) << Describe(second);
+    EXPECT_EQ(Pref(second.dumps[0], "S_PREF_REDUCE_MOTION"), 1);
+    EXPECT_EQ(Pref(second.dumps[1], "S_PREF_REDUCE_MOTION"), 0);
+    EXPECT_EQ(Pref(second.dumps[1], "S_PREF_NUMBER_NOTATION"), 0);
+}
+
 // Each switch is written when tapped and read back at the next start: the same taps after a
 // relaunch turn them all on again.
 TEST_F(SettingScenarioTest, EachSwitchIsKeptOverARelaunch) {

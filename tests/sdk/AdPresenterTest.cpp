@@ -130,6 +130,27 @@ TEST_F(AdPresenterTest, PressedVideoButtonRewardsOnlyTheOfferingDialog) {
     EXPECT_EQ(Player::ad().GetTotalCount("AD_Video_X2"), 1);
 }
 
+// The button asks the SDK for the video; the reward follows the SDK's callback (at once on
+// the desktop, when the video ends on a phone), and a video the SDK never pays counts nothing.
+TEST_F(AdPresenterTest, PressedVideoButtonIsPaidWhenTheSdkGrantsTheVideo) {
+    sdk_->videosPayAtOnce = false;
+    int rewards = 0;
+    int owner = 0;
+    ad().listener.OnVideoAdReward(&owner, [&](const AdPointId&) { ++rewards; });
+    GameTagHelper::instance().ClickVideoButton(AdPointId::Video_X2);
+    GameTagHelper::instance().ClickVideoButton(AdPointId::Video_UFO);
+    ASSERT_EQ(sdk_->videoShows.size(), 2u);
+    EXPECT_EQ(sdk_->videoShows[0].first, AdPointId::COM_VIDEO_PID);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(ad().totalAdPlayCount(), 0);
+    // Only the first video is watched to its end.
+    sdk_->videoShows[0].second();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(ad().GetTotalCount("AD_Video_X2"), 1);
+    EXPECT_EQ(ad().GetTotalCount("AD_Video_UFO"), 0);
+    EXPECT_EQ(ad().totalAdPlayCount(), 1);
+}
+
 TEST_F(AdPresenterTest, UnsubscribedDialogIsNotRewarded) {
     int rewards = 0;
     int owner = 0;

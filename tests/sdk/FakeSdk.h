@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sdk/imp/SdkDefaultProxy.h"
@@ -34,6 +35,9 @@ class FakeSdk : public Sdk::imp::SdkDefaultProxy {
     std::vector<StaticsCall> statics;
     std::vector<int> idfaJumps;
     std::vector<int> rewardPreloads;
+    // False: a rewarded video's callback waits in videoShows, as while a phone plays it.
+    bool videosPayAtOnce = true;
+    std::vector<std::pair<int, Callback>> videoShows;
     std::function<void(int)> addGoldCallback;
     std::function<bool()> hideIdfaPredicate;
 
@@ -60,6 +64,10 @@ class FakeSdk : public Sdk::imp::SdkDefaultProxy {
         return interstitialShown;
     }
     void LoadRewardAd(int position) override { rewardPreloads.push_back(position); }
+    void Load2ShowRewardAd(int position, const Sdk::SdkStaticsBean*, Callback callback) override {
+        videoShows.emplace_back(position, callback);
+        if (videosPayAtOnce && callback) callback();
+    }
     void Statics512(const std::string& eventName, const std::string& ebk1, const std::string& ebk2,
                     const Sdk::StaticsParams& expands) override {
         statics.push_back(

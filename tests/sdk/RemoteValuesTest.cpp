@@ -75,6 +75,8 @@ TEST(RemoteValuesTest, AFileChangesOnlyTheMembersItNamesInTheirOwnGroup) {
 TEST(RemoteValuesTest, ALaterChangeReplacesTheValue) {
     RemoteValues values;
     values.Apply(RemoteValues::Check("fun_eid.lucky_gold_state", "2"));
+    // Asked in between: the content given out is not kept past the next change.
+    EXPECT_NE(values.AbContent("fun_eid"), kFixed);
     values.Apply(RemoteValues::Check("fun_eid.lucky_gold_state", "1"));
     EXPECT_EQ(values.AbContent("fun_eid"), kFixed);
     values.Apply(RemoteValues::Check("region", "BR"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -313,6 +314,20 @@ TEST_F(LoadingSceneTest, StartCountAndAgreementAreWrittenAtOnce) {
     Relaunch();
     EXPECT_EQ(prefs().GetInt(LoadingSceneUI::kEnterGameCountKey), 2);
     EXPECT_EQ(prefs().GetInt(LoadingSceneUI::kEnterAgreeKey), 1);
+}
+
+// A stored count out of range (edited, or two billion starts) is a later start that counts on
+// without overflowing.
+TEST_F(LoadingSceneTest, StartCountOutOfRangeNeverOverflows) {
+    const std::pair<int, int> cases[] = {{INT_MAX, INT_MAX}, {INT_MAX - 1, INT_MAX}, {-5, 1}};
+    for (const auto& [stored, counted] : cases) {
+        SCOPED_TRACE(stored);
+        Relaunch();
+        prefs().SetInt(LoadingSceneUI::kEnterGameCountKey, stored);
+        Open();
+        EXPECT_EQ(ui()->enterGameCount(), counted);
+        EXPECT_EQ(prefs().GetInt(LoadingSceneUI::kEnterGameCountKey), counted);
+    }
 }
 
 // The meadow's flowers stay behind every line of the screen and apart from it: the texts and

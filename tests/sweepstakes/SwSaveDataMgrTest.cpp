@@ -4,6 +4,7 @@
 
 #include "SwTestSupport.h"
 #include "framework/Base64.h"
+#include "framework/RecordRules.h"
 #include "framework/Settings.h"
 #include "framework/World.h"
 #include "platform/prefs/PrefsStore.h"
@@ -82,17 +83,43 @@ TEST_F(SwSaveDataMgrTest, ReadsRecordWrittenByHandWithMissingMembersAtDefaults) 
     EXPECT_EQ(store.data(), expected);
 }
 
+// The store never writes a blank record: one found there was damaged, so it is kept aside
+// as well, and the module starts afresh either way.
 TEST_F(SwSaveDataMgrTest, MissingOrBlankValueGivesFreshRecord) {
+    const std::string kept = std::string(SwSaveDataMgr::SAVE_KEY) + ".corrupt";
+    Relaunch();
+    SwSaveDataMgr::instance().CheckLoadData();
+    EXPECT_EQ(SwSaveDataMgr::instance().data(), SwSaveData{});
+    EXPECT_FALSE(Master::World::prefs().HasKey(kept));
+    EXPECT_TRUE(HasLogLine("SwDataMgr: load = new data"));
     for (const std::string value : {"", "   "}) {
         Store(value);
         Relaunch();
         auto& store = SwSaveDataMgr::instance();
         store.CheckLoadData();
         EXPECT_EQ(store.data(), SwSaveData{});
-        EXPECT_FALSE(
-            Master::World::prefs().HasKey(std::string(SwSaveDataMgr::SAVE_KEY) + ".corrupt"));
+        EXPECT_TRUE(Master::World::prefs().HasKey(kept));
         EXPECT_TRUE(HasLogLine("SwDataMgr: load = new data"));
     }
+}
+
+// Values that fit their type but no game writes: mended (times and counts into range), the
+// stored text kept aside, the mended record written back.
+TEST_F(SwSaveDataMgrTest, ValuesOutOfRangeAreMendedAndTheStoredValueKept) {
+    const std::string stored = Master::Base64::Encode(
+        R"({"saveCondition":9,"roundCount":-2,"spinRefreshTime":-9223372036854775808,)"
+        R"("LastRecordTimeStamp":9223372036854775807,"rewardDatas":{"3":-1.5}})");
+    Store(stored);
+    Relaunch();
+    auto& store = SwSaveDataMgr::instance();
+    store.CheckLoadData();
+    EXPECT_EQ(store.data().saveCondition, -1);
+    EXPECT_EQ(store.data().roundCount, 0);
+    EXPECT_EQ(store.data().spinRefreshTime, 0);
+    EXPECT_EQ(store.data().LastRecordTimeStamp, Master::RecordRules::kLatestTime * 1000);
+    EXPECT_EQ(store.data().rewardDatas.at(3), 0.0f);
+    EXPECT_EQ(Master::World::prefs().GetString(std::string(SwSaveDataMgr::SAVE_KEY) + ".corrupt"),
+              stored);
 }
 
 TEST_F(SwSaveDataMgrTest, UnreadableValueIsKeptAsideReportedAndReplaced) {

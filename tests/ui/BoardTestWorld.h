@@ -48,13 +48,15 @@ class FakeBoardScene final : public GameUi::BoardScene {
     void OpenFreeUpgradeDialog(int nestId, int, Closed) override {
         dialogs.push_back("FreeUpgrade" + std::to_string(nestId));
     }
-    void OpenSwChipDialog(int prizeId) override {
+    bool OpenSwChipDialog(int prizeId) override {
         dialogs.push_back("SwChip" + std::to_string(prizeId));
+        return swChipOpens;
     }
     void ReportClick(int index) override { clicks.push_back(index); }
 
     std::vector<std::string> dialogs;
     std::vector<int> clicks;
+    bool swChipOpens = true;
 
   private:
     Toolkit::GComponent& scene_;

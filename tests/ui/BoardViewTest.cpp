@@ -12,6 +12,7 @@
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GLabel.h"
 #include "platform/toolkit/GLoader.h"
+#include "sweepstakes/SwMgr.h"
 
 namespace {
 
@@ -367,6 +368,38 @@ TEST_F(BoardNodeTest, TapsOpenTheDialogOfWhatTheNestHolds) {
         EXPECT_EQ(scene_->dialogs, c.dialogs);
         root_->Dispose();
     }
+}
+
+TEST_F(BoardNodeTest, AChipShowsItsPrizesChipAndGoesToTheChipScreenOnlyWhenItOpens) {
+    const std::string chipUrl = Real::SwMgr::instance().GetPrizeInfoById(2).chipIconUrl;
+    ASSERT_EQ(chipUrl, "ui://fs_real/chip_2");
+    auto swIcon = [this]() -> std::string {
+        auto* loader = Node(1).GetChild("loader")->asLoader();
+        return loader->component()->GetChild("swIcon")->icon();
+    };
+    for (bool opens : {false, true}) {
+        SCOPED_TRACE(opens ? "the screen opens" : "the screen cannot open");
+        Open({4, 0, 0});
+        scene_->swChipOpens = opens;
+        Player::nest().SetNestType(1, "swChip", 2);
+        Player::gameListener().EmitEvent(GameEventType::RefreshNestNow, {std::any(1)});
+        ASSERT_EQ(Node(1).type(), "swChip");
+        // Until the prize pictures are loaded the plain chip stands in.
+        EXPECT_EQ(swIcon(), GameUi::NestNode::kPlainChipUrl);
+        Tap(Node(1));
+        EXPECT_EQ(scene_->dialogs, std::vector<std::string>{"SwChip2"});
+        EXPECT_EQ(Player::nest().GetNestSaveData(1).type, opens ? "empty" : "swChip");
+        root_->Dispose();
+        scene_->dialogs.clear();
+    }
+    LoadPackage(R"({"name": "fs_real", "items": [
+        {"type": "image", "name": "chip_2", "file": "art/sw_chip.png", "width": 120, "height": 120}]})",
+                "fs_real");
+    Open({4, 0, 0});
+    Player::nest().SetNestType(1, "swChip", 2);
+    Player::gameListener().EmitEvent(GameEventType::RefreshNestNow, {std::any(1)});
+    EXPECT_EQ(swIcon(), chipUrl);
+    root_->Dispose();
 }
 
 TEST_F(BoardNodeTest, AQuickBoughtCatFliesInFromTheButton) {

@@ -46,8 +46,8 @@ using Pages = UsageCheck::Pages;
 const std::filesystem::path kResources = MEWVALE_RESOURCE_DIR;
 // common first: the others use its buttons.
 const std::vector<std::string> kPackages = {
-    "common",  "loading", "cat",      "effect", "main",   "shop",        "achievement",
-    "gameIns", "setting", "evaluate", "task",   "redeem", "unlockredeem"};
+    "common",  "loading",  "cat",  "effect", "main",         "shop",    "achievement", "gameIns",
+    "setting", "evaluate", "task", "redeem", "unlockredeem", "fs_real", "fs_real2"};
 
 void AddGamePackages() {
     UIPackage::SetResourceRoot(kResources);
@@ -250,12 +250,14 @@ const std::vector<Expectation>& ScreenUses() {
         // settings
         {"ui://setting/设置界面",
          {"bgMusicLabel.switchBtn", "soundLabel.switchBtn", "shockLabel.switchBtn",
-          "languageLabel.languageBtn", "languageLabel.languageBtn.list",
-          "languageLabel.languageBtn.listBg", "privacyBtn", "termsBtn", "contactBtn",
-          "node.closeBtn", "testBtn"},
+          "motionLabel.switchBtn", "notationLabel.notationBtn", "languageLabel.languageBtn",
+          "languageLabel.languageBtn.list", "languageLabel.languageBtn.listBg", "privacyBtn",
+          "termsBtn", "contactBtn", "node.closeBtn", "testBtn"},
          {{"bgMusicLabel.switchBtn", "switch", {"up", "down"}},
           {"soundLabel.switchBtn", "switch", {"up", "down"}},
           {"shockLabel.switchBtn", "switch", {"up", "down"}},
+          {"motionLabel.switchBtn", "switch", {"up", "down"}},
+          {"notationLabel.notationBtn", "notation", {"letters", "scientific"}},
           {"languageLabel.languageBtn", "showList", {"show", "hide"}}}},
         {"ui://setting/btn_语言选项", {"title", "title2"}, {{"", "isSelect", {"yes", "no"}}}},
         // rating prompt
@@ -294,6 +296,51 @@ const std::vector<Expectation>& ScreenUses() {
          {"node.rewardText", "node.unlockIcon", "node.levelText", "node.unlockMsgText",
           "node.claimBtn"},
          {{"", "itemstate", {"finish", "normal"}}, {"node", "state", {"finish", "claim", "undo"}}}},
+        // prize event
+        {"ui://fs_real/MainDialog",
+         {"topBg", "m_btnTitle", "m_btnBack", "m_btnRule", "mainLoader", "maskBtn", "rewardNode",
+          "rewardNode.title", "rewardNode.iconNode", "rewardNode.iconNode.loader", "targetNode",
+          "targetNode.iconNode"},
+         {}},
+        {"ui://fs_real/MainContainer", {"containerList", "containerList.content"}, {}},
+        {"ui://fs_real/MainContent",
+         {"runTimeNode.title",
+          "prizeGroup.list",
+          "prizeGroup.BtnIns",
+          "bubbleGroup.BtnIns",
+          "bubbleGroup.item1",
+          "bubbleGroup.item2",
+          "bubbleGroup.item3",
+          "bubbleGroup.item4",
+          "bubbleGroup.item5",
+          "bubbleGroup.item6",
+          "spinGroup.BtnIns",
+          "spinGroup.item0",
+          "spinGroup.item1",
+          "spinGroup.item2",
+          "spinGroup.item3",
+          "spinGroup.item4",
+          "spinGroup.item5",
+          "spinGroup.m_btnSpin",
+          "spinGroup.m_btnRefresh",
+          "spinGroup.m_btnRefresh.title",
+          "bottomText"},
+         {{"", "platform", {"ios", "android"}},
+          {"spinGroup.m_btnRefresh", "isInCd", {"yes", "no"}}}},
+        {"ui://fs_real/Bubble",
+         {"icon", "iconChip", "aMovie"},
+         {{"", "type", {"random", "fixed"}}}},
+        {"ui://fs_real/SpinItem",
+         {"title", "icon", "iconChip", "claimText"},
+         {{"", "type", {"random", "fixed"}},
+          {"", "isClaimed", {"yes", "no"}},
+          {"", "color", {"yellow", "white"}}}},
+        {"ui://fs_real/PrizeItem", {"bar", "bar.title", "title", "iconBtn", "iconBtn.icon"}, {}},
+        {"ui://fs_real/RewardIcon", {"icon", "iconChip"}, {}},
+        {"ui://fs_real/ForeshowDialog", {"bar", "bar.title", "title", "m_btnClose"}, {}},
+        {"ui://fs_real/RuleDialog",
+         {"topBg", "list", "list.desc", "list.desc.text23", "m_btnClose", "m_btnContact"},
+         {}},
         {"ui://achievement/AchieveNode",
          {"claimBtn", "adClaimBtn", "adClaimBtn.title", "title", "progressText", "progressBar",
           "lvNode", "medal"},
@@ -302,6 +349,26 @@ const std::vector<Expectation>& ScreenUses() {
           {"adClaimBtn", "state", {"undo", "complete", "done"}},
           {"lvNode", "lv", {"lv0", "lv1", "lv2", "lv3", "lv4", "lv5"}},
           {"medal", "lv", {"lv1", "lv2", "lv3", "lv4", "lv5"}}}},
+        // sweepstakes rewards
+        {"ui://fs_real/PrizeRewardDialog", {"title", "icon", "iconChip", "m_btnClaim"}, {}},
+        {"ui://fs_real/PrizeRedeemDialog",
+         {"title", "icon", "goldText", "m_btnClose", "m_btnClaim"},
+         {}},
+        {"ui://fs_real/SwChipDialog",
+         {"icon", "iconChip", "name", "bar", "bar.text", "list", "videoBtn", "node.closeBtn"},
+         {{"videoBtn", "isFree", {"free", "no"}}}},
+        {"ui://fs_real/新实物弹窗-底部item", {"icon", "bar", "bar.text"}, {}},
+        {"ui://fs_real/PrizeInfoDialog",
+         {"title", "bar", "bar.title", "icon1", "icon2", "icon3", "tabNode2", "tabNode3",
+          "m_btnClose"},
+         {{"", "icon", {"icon1", "icon2", "icon3"}},
+          {"", "arrow", {"hide", "right", "mid", "left"}},
+          {"", "tabCount", {"tab1", "tab2", "tab3"}},
+          {"tabNode2", "tab", {"tab1", "tab2"}},
+          {"tabNode3", "tab", {"tab1", "tab2", "tab3"}}}},
+        {"ui://fs_real/碎片获得", {"title", "iconNode", "iconNode.loader"}, {}},
+        {"ui://fs_real/FloatWord", {"title"}, {}},
+        {"ui://fs_real/PrizeChip", {"icon", "iconChip"}, {}},
     };
     return uses;
 }
@@ -367,6 +434,7 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://redeem/Com_提现档位", ObjectType::Button},
         {"ui://redeem/Com_提现记录", ObjectType::Button},
         {"ui://unlockredeem/Com_UnlockRedeem", ObjectType::Component},
+        {"ui://fs_real/PrizeItem", ObjectType::Component},
         // Sprites and effects made by code.
         {"ui://effect/bomb", ObjectType::MovieClip},
         {"ui://main/ico_gold", ObjectType::Image},
@@ -422,6 +490,8 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://setting/设置界面", "bgMusicLabel.switchBtn", ObjectType::Button},
         {"ui://setting/设置界面", "soundLabel.switchBtn", ObjectType::Button},
         {"ui://setting/设置界面", "shockLabel.switchBtn", ObjectType::Button},
+        {"ui://setting/设置界面", "motionLabel.switchBtn", ObjectType::Button},
+        {"ui://setting/设置界面", "notationLabel.notationBtn", ObjectType::Button},
         {"ui://setting/设置界面", "languageLabel.languageBtn", ObjectType::Button},
         {"ui://evaluate/评分引导界面", "goGpBtn", ObjectType::Button},
         {"ui://evaluate/评分引导界面", "feedbackBtn", ObjectType::Button},
@@ -437,6 +507,43 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         {"ui://unlockredeem/弹窗_解锁兑换奖励", "bottomCom.redeemBtn", ObjectType::Button},
         {"ui://unlockredeem/Com_UnlockRedeem", "node.unlockIcon", ObjectType::Loader},
         {"ui://unlockredeem/Com_UnlockRedeem", "node.claimBtn", ObjectType::Button},
+        {"ui://fs_real/PrizeRewardDialog", "m_btnClaim", ObjectType::Button},
+        {"ui://fs_real/PrizeRewardDialog", "icon", ObjectType::Loader},
+        {"ui://fs_real/PrizeRewardDialog", "iconChip", ObjectType::Loader},
+        {"ui://fs_real/PrizeRedeemDialog", "m_btnClaim", ObjectType::Button},
+        {"ui://fs_real/PrizeRedeemDialog", "m_btnClose", ObjectType::Button},
+        {"ui://fs_real/SwChipDialog", "bar", ObjectType::ProgressBar},
+        {"ui://fs_real/SwChipDialog", "list", ObjectType::List},
+        {"ui://fs_real/SwChipDialog", "videoBtn", ObjectType::Button},
+        {"ui://fs_real/SwChipDialog", "node.closeBtn", ObjectType::Button},
+        {"ui://fs_real/新实物弹窗-底部item", "bar", ObjectType::ProgressBar},
+        {"ui://fs_real/新实物弹窗-底部item", "icon", ObjectType::Loader},
+        {"ui://fs_real/PrizeInfoDialog", "bar", ObjectType::ProgressBar},
+        {"ui://fs_real/PrizeInfoDialog", "icon1", ObjectType::Loader},
+        {"ui://fs_real/PrizeInfoDialog", "icon2", ObjectType::Loader},
+        {"ui://fs_real/PrizeInfoDialog", "icon3", ObjectType::Loader},
+        {"ui://fs_real/PrizeInfoDialog", "m_btnClose", ObjectType::Button},
+        {"ui://fs_real/碎片获得", "iconNode.loader", ObjectType::Loader},
+        {"ui://fs_real/PrizeChip", "icon", ObjectType::Loader},
+        {"ui://fs_real/PrizeChip", "iconChip", ObjectType::Loader},
+        {"ui://fs_real/MainDialog", "mainLoader", ObjectType::Loader},
+        {"ui://fs_real/MainDialog", "rewardNode.iconNode.loader", ObjectType::Loader},
+        {"ui://fs_real/MainContainer", "containerList", ObjectType::List},
+        {"ui://fs_real/MainContent", "prizeGroup.list", ObjectType::List},
+        {"ui://fs_real/MainContent", "bubbleGroup.item1", ObjectType::Button},
+        {"ui://fs_real/MainContent", "spinGroup.m_btnSpin", ObjectType::Button},
+        {"ui://fs_real/MainContent", "spinGroup.m_btnRefresh", ObjectType::Button},
+        {"ui://fs_real/MainContent", "bottomText", ObjectType::Text},
+        {"ui://fs_real/Bubble", "aMovie", ObjectType::MovieClip},
+        {"ui://fs_real/Bubble", "icon", ObjectType::Loader},
+        {"ui://fs_real/SpinItem", "icon", ObjectType::Loader},
+        {"ui://fs_real/PrizeItem", "bar", ObjectType::ProgressBar},
+        {"ui://fs_real/PrizeItem", "iconBtn", ObjectType::Button},
+        {"ui://fs_real/PrizeItem", "iconBtn.icon", ObjectType::Loader},
+        {"ui://fs_real/ForeshowDialog", "bar", ObjectType::ProgressBar},
+        {"ui://fs_real/ForeshowDialog", "title", ObjectType::Text},
+        {"ui://fs_real/RuleDialog", "list", ObjectType::List},
+        {"ui://fs_real/RuleDialog", "list.desc.text23", ObjectType::Text},
     };
     for (const auto& c : children) {
         GObjectPtr object = UIPackage::CreateObjectFromURL(c.url);
@@ -445,6 +552,24 @@ TEST_F(GamePackagesTest, ItemsBoundToGameClassesHaveTheKindTheClassesDeriveFrom)
         ASSERT_NE(child, nullptr) << c.url << " " << c.path;
         EXPECT_EQ(child->objectType(), c.type) << c.url << " " << c.path;
         object->Dispose();
+    }
+    // The chip screen's rows, the banner's chip and the sounds the reward screens play.
+    GObjectPtr chipDialog = UIPackage::CreateObjectFromURL("ui://fs_real/SwChipDialog");
+    ASSERT_NE(chipDialog, nullptr);
+    EXPECT_EQ(chipDialog->asCom()->GetChild("list")->asList()->defaultItem(),
+              "ui://fs_real/新实物弹窗-底部item");
+    chipDialog->Dispose();
+    GObjectPtr banner = UIPackage::CreateObjectFromURL("ui://fs_real/碎片获得");
+    ASSERT_NE(banner, nullptr);
+    GLoader* bannerChip = banner->asCom()->GetChildByPath("iconNode.loader")->asLoader();
+    ASSERT_NE(bannerChip->component(), nullptr);
+    EXPECT_NE(bannerChip->component()->GetChild("icon"), nullptr);
+    EXPECT_NE(bannerChip->component()->GetChild("iconChip"), nullptr);
+    banner->Dispose();
+    for (const char* sound : {"ui://fs_real/普通中奖_1", "ui://fs_real/碎片弹窗_1"}) {
+        const PackageItem* item = UIPackage::GetItemByURL(sound);
+        ASSERT_NE(item, nullptr) << sound;
+        EXPECT_EQ(item->type, ItemType::Sound) << sound;
     }
     // The shop's rows come from its list's default item, and their slots are the shop nodes.
     GObjectPtr shop = UIPackage::CreateObjectFromURL("ui://shop/弹窗-商店");
@@ -631,6 +756,37 @@ TEST_F(GamePackagesTest, EveryTextIsAKeyOfTheLanguageTableInAllEightLanguages) {
     }
 }
 
+// Every configured prize has its picture and chip in "fs_real" and its further pictures in
+// "fs_real2" under the names the prize detail builds ("ui://fs_real2/" + icon + number); the
+// event's sounds are sounds.
+TEST_F(GamePackagesTest, EveryPrizeHasItsPicturesAndTheEventItsSounds) {
+    std::ifstream in(kResources / "jsonmeta" / "real_prize_config.json");
+    ASSERT_TRUE(in) << "no prize configuration";
+    const auto prizes = nlohmann::json::parse(in).at("config");
+    ASSERT_EQ(prizes.size(), 11u);
+    auto expectKind = [](const std::string& url, ItemType type) {
+        const PackageItem* item = UIPackage::GetItemByURL(url);
+        ASSERT_NE(item, nullptr) << url;
+        EXPECT_EQ(item->type, type) << url;
+    };
+    for (const auto& prize : prizes) {
+        const std::string icon = prize.at("icon").get<std::string>();
+        expectKind("ui://fs_real/" + icon, ItemType::Image);
+        expectKind("ui://fs_real/" + prize.at("chipIcon").get<std::string>(), ItemType::Image);
+        const int count = prize.at("iconCount").get<int>();
+        EXPECT_GE(count, 1) << icon;
+        EXPECT_LE(count, 3) << icon;
+        for (int i = 2; i <= count; ++i)
+            expectKind("ui://fs_real2/" + icon + std::to_string(i), ItemType::Image);
+        // No picture beyond the count, so the detail never pages onto a missing one.
+        EXPECT_EQ(UIPackage::GetItemByURL("ui://fs_real2/" + icon + std::to_string(count + 1)),
+                  nullptr)
+            << icon;
+    }
+    for (const char* sound : {"气泡破碎_1", "普通中奖_1", "碎片弹窗_1", "转动声音_1"})
+        expectKind(std::string("ui://fs_real/") + sound, ItemType::Sound);
+}
+
 // The open slots of each board layout lie on the quilt without touching each other.
 TEST_F(GamePackagesTest, BoardLayoutsKeepTheirOpenSlotsApartAndOnTheBoard) {
     GObjectPtr board = UIPackage::CreateObjectFromURL("ui://main/合成区");
@@ -674,7 +830,8 @@ void ExpectInside(const GObject& object, const Platform::FRect& screen, const st
         }
     }
     const GComponent* com = const_cast<GObject&>(object).asCom();
-    if (com == nullptr) return;
+    // What a scrolled pane holds is shown inside its box, scrolled into view.
+    if (com == nullptr || com->scrollPane() != nullptr) return;
     for (int i = 0; i < com->numChildren(); ++i)
         ExpectInside(*com->GetChildAt(i), screen, where + "/" + object.name(), problems);
 }
@@ -699,6 +856,12 @@ const std::vector<Screen>& Screens() {
         {"ui://redeem/提现界面", true},        {"ui://redeem/提现记录界面", true},
         {"ui://redeem/弹窗_邮箱输入", false},  {"ui://redeem/弹窗_提交成功", false},
         {"ui://redeem/弹窗_提现说明", false},  {"ui://unlockredeem/弹窗_解锁兑换奖励", false},
+        {"ui://fs_real/MainDialog", true},     {"ui://fs_real/ForeshowDialog", false},
+        {"ui://fs_real/RuleDialog", true},
+        {"ui://fs_real/PrizeRewardDialog", false},
+        {"ui://fs_real/PrizeRedeemDialog", false},
+        {"ui://fs_real/SwChipDialog", true},
+        {"ui://fs_real/PrizeInfoDialog", false},
     };
     return screens;
 }

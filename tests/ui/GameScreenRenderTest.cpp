@@ -243,7 +243,7 @@ TEST(GameScreenRenderTest, EveryTextFitsAndStaysApartInEveryLanguage) {
 // dialog, the rating prompt, the cash-out screens and the milestones.
 bool IsSideScreen(const Shot& shot) {
     for (const char* prefix : {"ui://task/", "ui://evaluate/", "ui://redeem/", "ui://unlockredeem/",
-                               "ui://main/弹窗-在线奖励", "ui://main/弹窗-UFO"})
+                               "ui://main/弹窗-在线奖励", "ui://main/弹窗-UFO", "ui://fs_real/"})
         if (shot.url.rfind(prefix, 0) == 0) return true;
     return shot.file == "main" || shot.file == "main_s16" || shot.file == "main_ufo";
 }
@@ -296,7 +296,7 @@ TEST(GameScreenRenderTest, SideScreensShowWholeInEveryWindowSize) {
     std::vector<Shot> shots;
     for (const auto& shot : Shots())
         if (IsSideScreen(shot)) shots.push_back(shot);
-    ASSERT_GE(shots.size(), 18u);
+    ASSERT_GE(shots.size(), 30u);
     std::vector<Means> design;
     for (const auto& size : kWindowSizes) {
         ScreenStage stage(size);

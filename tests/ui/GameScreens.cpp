@@ -275,7 +275,8 @@ void LanguageStrip(GObject& m) {
 }
 
 // The settings as a player who chose Malay sees them: its name is the longest of the list, the
-// tightest fit on the language button and on the ticked entry. Music is off.
+// tightest fit on the language button and on the ticked entry. Music is off, motion reduced,
+// and gold shown in scientific notation (the longer of the two captions in most languages).
 void SettingScreen(GObject& d, bool showList, bool testMode) {
     const std::string chosen = "ms";
     std::string chosenName;
@@ -290,6 +291,8 @@ void SettingScreen(GObject& d, bool showList, bool testMode) {
     list.ResizeToFit(list.numChildren());
     At(d, "languageLabel.languageBtn").SetText(chosenName);
     Page(d, "bgMusicLabel.switchBtn", "switch", "down");
+    Page(d, "motionLabel.switchBtn", "switch", "up");
+    Page(d, "notationLabel.notationBtn", "notation", testMode ? "letters" : "scientific");
     Page(d, "languageLabel.languageBtn", "showList", showList ? "show" : "hide");
     // The drop-down covers the links: what lies under it is not on show.
     for (const char* link : {"privacyBtn", "termsBtn", "contactBtn"})
@@ -391,6 +394,123 @@ void PassingUfo(GObject& m) {
     ufo->SetPivot(0.5f, 0.5f, true);
     ufo->SetXY(at.x, at.y);
     m.asCom()->AddChild(ufo);
+}
+
+// The chip screen of a prize: its row of all prizes at the owned chips of a player halfway.
+// The pictures of prize `id` in the loaders "icon" and "iconChip" of `d` (as the screens set
+// them from the prize list).
+void PrizePictures(GObject& d, int id, bool chip = true) {
+    Icon(d, "icon", "ui://fs_real/prize_" + std::to_string(id));
+    if (chip) Icon(d, "iconChip", "ui://fs_real/chip_" + std::to_string(id));
+}
+
+void SwChip(GObject& d, int prizeId, const char* isFree) {
+    const auto names = PrizeNames();
+    Text(d, "name", names[static_cast<size_t>(prizeId - 1)]);
+    PrizePictures(d, prizeId);
+    At(d, "bar").asProgress()->SetValue(42);
+    Text(d, "bar.text", "42.5/100");
+    GList& list = *At(d, "list").asList();
+    for (size_t i = 0; i < names.size(); ++i) {
+        GObject& item = *list.AddItemFromPool();
+        PrizePictures(item, static_cast<int>(i) + 1, false);
+        At(item, "bar").asProgress()->SetValue(i == 0 ? 99.99f : static_cast<float>(i * 10));
+        Text(item, "bar.text", i == 0 ? "99.99/100" : std::to_string(i * 2) + "/20");
+    }
+    Page(d, "videoBtn", "isFree", isFree);
+}
+
+// The prize detail at its picture `page` of `count`.
+void SwPrizeInfo(GObject& d, int prizeId, int count, int page) {
+    Text(d, "title", PrizeNames()[static_cast<size_t>(prizeId - 1)]);
+    const std::string id = std::to_string(prizeId);
+    Icon(d, "icon1", "ui://fs_real/prize_" + id);
+    for (int i = 2; i <= count; ++i)
+        Icon(d, "icon" + std::to_string(i), "ui://fs_real2/prize_" + id + std::to_string(i));
+    At(d, "bar").asProgress()->SetValue(63);
+    Text(d, "bar.title", "63.21/100");
+    Page(d, "", "tabCount", "tab" + std::to_string(count));
+    Page(d, "", "icon", "icon" + std::to_string(page));
+    Page(d, "", "arrow",
+         count == 1      ? "hide"
+         : page == 1     ? "right"
+         : page == count ? "left"
+                         : "mid");
+    Page(d, count == 2 ? "tabNode2" : "tabNode3", "tab", "tab" + std::to_string(page));
+}
+
+// The prize event's scrolled page inside its main screen's loader.
+GObject& PrizeEventPage(GObject& d) {
+    GComponent* holder = At(d, "mainLoader").asLoader()->component();
+    if (holder == nullptr) throw std::runtime_error("mainLoader shows nothing");
+    return At(*holder, "containerList.content");
+}
+
+// The main screen a few rounds in: some chips of every prize, the wheel half won.
+void PrizeEventMain(GObject& d, bool wheel, bool ios) {
+    GObject& page = PrizeEventPage(d);
+    Text(page, "runTimeNode.title", "998d:23h:05m");
+    Var(page, "bottomText", "appName", "Mewvale");
+    Page(page, "", "platform", ios ? "ios" : "android");
+    GList& list = *At(page, "prizeGroup.list").asList();
+    const auto names = PrizeNames();
+    const int need[] = {100, 100, 100, 20, 30, 25, 15, 10, 20, 25, 5};
+    for (size_t i = 0; i < names.size(); ++i) {
+        GObject& row = *list.AddItemFromPool();
+        const int id = static_cast<int>(i) + 1;
+        Text(row, "title", names[i]);
+        Icon(row, "iconBtn.icon", "ui://fs_real/prize_" + std::to_string(id));
+        const float have = need[i] * (0.05f + 0.09f * static_cast<float>(i));
+        char count[32];
+        std::snprintf(count, sizeof count, "%.2f/%d", have, need[i]);
+        At(row, "bar").asProgress()->SetValue(have * 100 / need[i]);
+        Text(row, "bar.title", count);
+    }
+    for (int b = 1; b <= 6; ++b) {
+        const std::string bubble = "bubbleGroup.item" + std::to_string(b);
+        Page(page, bubble, "type", b <= 4 ? "fixed" : "random");
+        Icon(page, bubble + ".icon", "ui://fs_real/prize_" + std::to_string(b));
+        Icon(page, bubble + ".iconChip", "ui://fs_real/chip_" + std::to_string(b));
+    }
+    const struct {
+        int prize;
+        bool claimed;
+    } slots[] = {{-1, false}, {11, true}, {2, false}, {7, false}, {-1, true}, {5, false}};
+    for (int i = 0; i < 6; ++i) {
+        const std::string slot = "spinGroup.item" + std::to_string(i);
+        const bool random = slots[i].prize < 0 && !slots[i].claimed;
+        // A random slot that was won shows the prize it turned into.
+        const int prize = slots[i].prize < 0 ? 8 : slots[i].prize;
+        Page(page, slot, "type", random ? "random" : "fixed");
+        Page(page, slot, "isClaimed", slots[i].claimed ? "yes" : "no");
+        Page(page, slot, "color", slots[i].claimed ? "yellow" : "white");
+        if (random) continue;
+        Text(page, slot + ".title", names[static_cast<size_t>(prize - 1)]);
+        Icon(page, slot + ".icon", "ui://fs_real/prize_" + std::to_string(prize));
+        Icon(page, slot + ".iconChip", "ui://fs_real/chip_" + std::to_string(prize));
+    }
+    Page(page, "spinGroup.m_btnRefresh", "isInCd", "yes");
+    Text(page, "spinGroup.m_btnRefresh.title", "59m07s");
+    if (wheel) {
+        GComponent& list =
+            *At(*At(d, "mainLoader").asLoader()->component(), "containerList").asCom();
+        list.EnsureBoundsCorrect();
+        list.scrollPane()->ScrollBottom();
+    }
+}
+
+void PrizeEventPreview(GObject& d) {
+    Var(d, "title", "count", "$130.00");
+    At(d, "bar").asProgress()->SetValue(40);
+    Text(d, "bar.title", "$52.00/$130.00");
+}
+
+void PrizeEventRules(GObject& d, bool end) {
+    Var(d, "list.desc.text23", "email", "hello@mewvale.example");
+    if (!end) return;
+    GComponent& list = *At(d, "list").asCom();
+    list.EnsureBoundsCorrect();
+    list.scrollPane()->ScrollBottom();
 }
 }  // namespace
 
@@ -536,6 +656,47 @@ std::vector<Shot> Shots() {
              Var(d, "rewardText", "cashStr", "$0.30");
              Text(d, "Cashbalance.totalCashText", "$123.45");
          }},
+        {"dialog_sw_reward", "ui://fs_real/PrizeRewardDialog", false,
+         [](GObject& d) {
+             Text(d, "title", PrizeNames()[5]);
+             PrizePictures(d, 6);
+         }},
+        {"dialog_sw_redeem", "ui://fs_real/PrizeRedeemDialog", false,
+         [](GObject& d) {
+             Text(d, "title", PrizeNames()[10]);
+             PrizePictures(d, 11, false);
+             Text(d, "goldText", "888.88mw");
+         }},
+        {"dialog_sw_chip", "ui://fs_real/SwChipDialog", true,
+         [](GObject& d) { SwChip(d, 6, "free"); }, "ui://main/MainScene"},
+        {"dialog_sw_chip_video", "ui://fs_real/SwChipDialog", true,
+         [](GObject& d) { SwChip(d, 2, "no"); }, "ui://main/MainScene"},
+        {"dialog_sw_prize_info", "ui://fs_real/PrizeInfoDialog", false,
+         [](GObject& d) { SwPrizeInfo(d, 3, 3, 2); }},
+        {"dialog_sw_prize_info_two", "ui://fs_real/PrizeInfoDialog", false,
+         [](GObject& d) { SwPrizeInfo(d, 4, 2, 2); }},
+        {"dialog_sw_prize_info_one", "ui://fs_real/PrizeInfoDialog", false,
+         [](GObject& d) { SwPrizeInfo(d, 6, 1, 1); }},
+        // The chip fly-in over the board: the banner slid in, its "+" text and a chip landing.
+        {"sw_fly_in", "ui://fs_real/碎片获得", true,
+         [](GObject& b) {
+             b.SetSize(460, 170);
+             b.SetXY(0, 627);
+             Text(b, "title", "42.5");
+             if (GComponent* shown = At(b, "iconNode.loader").asLoader()->component())
+                 PrizePictures(*shown, 5);
+             auto* parent = b.parent();
+             auto word = UIPackage::CreateObjectFromURL("ui://fs_real/FloatWord");
+             Text(*word, "title", "+0.5");
+             parent->AddChild(word);
+             word->SetXY(150, 757);
+             auto chip = UIPackage::CreateObjectFromURL("ui://fs_real/PrizeChip");
+             parent->AddChild(chip);
+             PrizePictures(*chip, 5);
+             chip->SetPivot(0.5f, 0.5f, true);
+             chip->SetXY(226, 734);
+         },
+         "ui://main/MainScene"},
         {"dialog_buy_nest", "ui://main/弹窗-买猫窝", false, nullptr},
         {"dialog_obtain_nest", "ui://main/弹窗-获得猫窝", false, nullptr},
         {"dialog_auto_merge", "ui://main/弹窗-自动合成", false, nullptr},
@@ -577,6 +738,15 @@ std::vector<Shot> Shots() {
          [](GObject& d) { Milestones(d, "notEnough"); }},
         {"dialog_unlockredeem_review", "ui://unlockredeem/弹窗_解锁兑换奖励", false,
          [](GObject& d) { Milestones(d, "finish"); }},
+        {"sw_main", "ui://fs_real/MainDialog", true,
+         [](GObject& d) { PrizeEventMain(d, false, false); }},
+        {"sw_main_wheel", "ui://fs_real/MainDialog", true,
+         [](GObject& d) { PrizeEventMain(d, true, true); }},
+        {"sw_preview", "ui://fs_real/ForeshowDialog", false, PrizeEventPreview},
+        {"sw_rules", "ui://fs_real/RuleDialog", true,
+         [](GObject& d) { PrizeEventRules(d, false); }},
+        {"sw_rules_end", "ui://fs_real/RuleDialog", true,
+         [](GObject& d) { PrizeEventRules(d, true); }},
         {"dialog_setting", "ui://setting/设置界面", false,
          [](GObject& d) { SettingScreen(d, false, false); }},
         {"dialog_setting_list", "ui://setting/设置界面", false,

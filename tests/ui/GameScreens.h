@@ -31,8 +31,8 @@ inline const std::vector<std::string> kLanguages = [] {
 }();
 // The packages the game loads; common first, the others use its buttons.
 inline const std::vector<std::string> kPackages = {
-    "common",  "loading", "cat",      "effect", "main",   "shop",        "achievement",
-    "gameIns", "setting", "evaluate", "task",   "redeem", "unlockredeem"};
+    "common",  "loading",  "cat",  "effect", "main",         "shop",    "achievement", "gameIns",
+    "setting", "evaluate", "task", "redeem", "unlockredeem", "fs_real", "fs_real2"};
 
 // The window sizes the game is checked in: the design, the design's shape smaller, landscape.
 struct WindowSize {

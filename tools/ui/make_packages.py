@@ -13,7 +13,8 @@ texts that the screens fill in at run time (amounts, levels, countdowns) are lef
 The layouts live next to this file: uikit.py holds the element helpers and `write`, and each
 pkg_*.py builds one or two packages (pkg_common: common and loading; pkg_board: cat and
 effect; pkg_main, pkg_dialogs, pkg_ufo and pkg_online: main; pkg_shop; pkg_achievement;
-pkg_gameins: gameIns; pkg_setting; pkg_evaluate; pkg_task; pkg_redeem), or items of one (pkg_test: the test
+pkg_gameins: gameIns; pkg_setting; pkg_evaluate; pkg_task; pkg_redeem; pkg_fs_real: fs_real and
+fs_real2, with pkg_fs_reward's reward screens in fs_real), or items of one (pkg_test: the test
 tools' items of common).
 """
 import argparse
@@ -40,6 +41,8 @@ from pkg_ufo import ufo_items  # noqa: E402
 from pkg_task import task_package  # noqa: E402
 from pkg_redeem import redeem_package  # noqa: E402
 from pkg_unlockredeem import unlockredeem_package  # noqa: E402
+from pkg_fs_reward import fs_reward_items  # noqa: E402
+from pkg_fs_real import fs_real_package, fs_real2_package  # noqa: E402
 
 
 if __name__ == "__main__":
@@ -61,3 +64,5 @@ if __name__ == "__main__":
     write("task", task_package())
     write("redeem", redeem_package())
     write("unlockredeem", unlockredeem_package())
+    write("fs_real", fs_real_package() + fs_reward_items())
+    write("fs_real2", fs_real2_package())

@@ -82,6 +82,20 @@ def language_button():
         down=1)
 
 
+def notation_button():
+    """The number notation: a tap flips it between the letter units and scientific notation;
+    the caption follows the page of "notation"."""
+    return button_item("NotationBtn", 270, 80, [
+        img("bg", "ui://setting/btn_blue", 0, 0, 270, 80),
+        text("letters", "setting_numbers_letters", 14, 6, 242, 60, size=28, color=WHITE,
+             outline=2, outline_color="#1d4f8a", single=True, gears=[show("notation", "letters")]),
+        text("scientific", "setting_numbers_scientific", 14, 6, 242, 60, size=28, color=WHITE,
+             outline=2, outline_color="#1d4f8a", single=True,
+             gears=[show("notation", "scientific")]),
+    ], controllers=[ctrl("notation", ["letters", "scientific"])], sound="ui://common/click",
+        down=0.96)
+
+
 def link_button():
     """A row that opens a page outside the game: its badge, its caption and a chevron."""
     return button_item("LinkBtn", ROW_W, 80, card(ROW_W, 80, 22) + [
@@ -111,6 +125,9 @@ def setting_package():
         image("switch_off", "switch_track_off", 120, 64),
         image("switch_knob", "switch_knob", 56, 56),
         image("ico_check", "ico_check", 40, 40),
+        image("numbers", "btn_round_numbers", 112, 112),
+        image("motion_on", "btn_round_motion_on", 112, 112),
+        image("motion_off", "btn_round_motion_off", 112, 112),
         image("ico_chevron", "ico_chevron", 32, 32),
         switch_button("MusicSwitch", "setting_music", "music"),
         switch_button("SoundSwitch", "setting_sound", "sound"),
@@ -118,6 +135,15 @@ def setting_package():
         switch_row("MusicRow", "MusicSwitch"),
         switch_row("SoundRow", "SoundSwitch"),
         switch_row("ShockRow", "ShockSwitch"),
+        switch_button("MotionSwitch", "setting_reduce_motion", "motion"),
+        switch_row("MotionRow", "MotionSwitch"),
+        notation_button(),
+        component("NotationRow", ROW_W, ROW_H, card(ROW_W, ROW_H) + [
+            img("icon", "ui://setting/numbers", 12, 6, 84, 84),
+            text("title", "setting_numbers", 112, 0, 150, ROW_H, size=30, align="left",
+                 single=True),
+            com("notationBtn", "ui://setting/NotationBtn", 270, 8),
+        ], opaque=False),
         language_entry(),
         language_button(),
         component("LanguageRow", ROW_W, ROW_H, card(ROW_W, ROW_H) + [
@@ -132,8 +158,9 @@ def setting_package():
     ]
     x = 40
     rows = [("bgMusicLabel", "MusicRow"), ("soundLabel", "SoundRow"), ("shockLabel", "ShockRow"),
+            ("motionLabel", "MotionRow"), ("notationLabel", "NotationRow"),
             ("languageLabel", "LanguageRow")]
-    children = [com("node", "ui://main/DialogNode", 0, 40, 640, 840, title="setting_title")]
+    children = [com("node", "ui://main/DialogNode", 0, 40, 640, 1056, title="setting_title")]
     y = 120
     placed = []
     for name, row in rows:
@@ -153,5 +180,5 @@ def setting_package():
     children.append(language)
     # The testers' tools, opposite the close button (test mode only).
     children.append(com("testBtn", "ui://setting/TestBtn", 30, 16, visible=False))
-    items.append(component("设置界面", 640, 880, children))
+    items.append(component("设置界面", 640, 1096, children))
     return items

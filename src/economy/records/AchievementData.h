@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "economy/records/AchievementDataItem.h"
 #include "framework/JsonRecord.h"
@@ -16,5 +18,8 @@ struct AchievementData {
 };
 
 MV_JSON_RECORD(AchievementData)
+
+// As TaskData: counts not negative, states one of the three, paid gold an amount.
+void Validate(AchievementData& data, std::vector<std::string>& mended);
 
 }  // namespace SaveData

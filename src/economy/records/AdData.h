@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/JsonRecord.h"
 
@@ -20,5 +21,8 @@ struct AdData {
 };
 
 MV_JSON_RECORD(AdData)
+
+// Video counts are not negative.
+void Validate(AdData& data, std::vector<std::string>& mended);
 
 }  // namespace SaveData

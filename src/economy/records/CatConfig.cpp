@@ -4,6 +4,6 @@
 
 namespace JsonData {
 
-MV_JSON_FIELDS(CatConfig, F("list", &CatConfig::list))
+MV_JSON_FIELDS(CatConfig, R("list", &CatConfig::list))
 
 }  // namespace JsonData

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "economy/records/BuffItem.h"
 #include "economy/records/CatDataItem.h"
@@ -18,6 +19,11 @@ struct GameData {
     // The stored format this build writes and the steps that lift older ones (GameData.cpp).
     static constexpr int32_t kVersion = 0;
     static Master::RecordFormat Format();
+    // Gold with more digits has no unit text: the counter shows at most the last unit's.
+    static constexpr size_t kMaxGoldDigits = 559;
+    // Far more cats of one level than any balance of kMaxGoldDigits buys; the price formula
+    // stays within its range below it.
+    static constexpr int32_t kMaxBuyCount = 100000;
 
     int32_t version = kVersion;    // record version
     int32_t cashOutVersion = 300;  // cash-out target in whole money units (100 % progress)
@@ -48,5 +54,11 @@ struct GameData {
 };
 
 MV_JSON_RECORD(GameData)
+
+// The rules of a loaded record: counts and levels out of range are clamped or the nest
+// emptied (each noted in `mended`); a gold or cash balance that is not a non-negative amount
+// within kMaxGoldDigits (cash: 0 to RecordRules::kMaxCash) cannot be mended and throws
+// Master::JsonReadError.
+void Validate(GameData& data, std::vector<std::string>& mended);
 
 }  // namespace SaveData

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "economy/records/RedeemRecordData.h"
 #include "framework/JsonRecord.h"
@@ -17,5 +18,8 @@ struct RedeemData {
 };
 
 MV_JSON_RECORD(RedeemData)
+
+// An order whose amounts are no cash a game holds, or whose time is not one, is dropped.
+void Validate(RedeemData& data, std::vector<std::string>& mended);
 
 }  // namespace SaveData

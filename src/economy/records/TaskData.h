@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "economy/records/TaskDataItem.h"
 #include "framework/JsonRecord.h"
@@ -16,5 +18,9 @@ struct TaskData {
 };
 
 MV_JSON_RECORD(TaskData)
+
+// Progress that is not a count is 0, a state that is none of the three is "undo", a paid gold
+// that is no amount is dropped.
+void Validate(TaskData& data, std::vector<std::string>& mended);
 
 }  // namespace SaveData

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "economy/records/UnlockRedeemRecordData.h"
 #include "economy/records/UnlockRedeemResult.h"
@@ -19,5 +21,8 @@ struct UnlockRedeemData {
 };
 
 MV_JSON_RECORD(UnlockRedeemData)
+
+// Claims of levels outside 1..50 are dropped; cash values are not negative.
+void Validate(UnlockRedeemData& data, std::vector<std::string>& mended);
 
 }  // namespace SaveData

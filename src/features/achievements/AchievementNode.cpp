@@ -120,7 +120,7 @@ void AchievementNode::UpdateUi() {
         SetPage(_lvNode, "lv", info->typePage);
         if (info->typePage != "lv0") SetPage(_medal, "lv", info->typePage);
         SetAlpha(info->state == AchievementPresenter::ACHIEVE_STATE_DONE ? kDoneAlpha : 1.0f);
-        if (_claimBtn) _claimBtn->SetTitle(BigIntUtil::ToUnitStr(info->rewardGold));
+        if (_claimBtn) _claimBtn->SetTitle(BigIntUtil::ToShowStr(info->rewardGold));
     }
     SetTitleVars(info->targetCount, info->targetLv);
     if (_progressBar) _progressBar->SetValue(info->progressValue);

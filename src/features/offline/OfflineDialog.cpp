@@ -31,7 +31,7 @@ void OfflineDialog::OnEnter2() {
     Master::SUIExtend::ApplyControllerPage(contentPane(), "type", _from == 2 ? "x2" : "x1");
     if (_from == 2) OnVideoBtnShow();
     if (auto* text = contentPane() ? contentPane()->GetChild("rewardText") : nullptr) {
-        text->SetText(BigIntUtil::ToUnitStr(_rewardGold));
+        text->SetText(BigIntUtil::ToShowStr(_rewardGold));
     }
 }
 

@@ -77,7 +77,7 @@ void TaskNode::Init(const Presenter::TaskInfoBean& bean) {
 
 void TaskNode::ShowRewardGold() {
     if (!_claimBtn) return;
-    const std::string amount = BigIntUtil::ToUnitStr(_rewardGold);
+    const std::string amount = BigIntUtil::ToShowStr(_rewardGold);
     _claimBtn->SetTitle(amount);
     if (auto* done = TextChild(_claimBtn, "doneTitle")) done->SetText(amount);
 }

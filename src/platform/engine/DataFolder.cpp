@@ -114,4 +114,11 @@ fs::path DataFolder::Resources() {
     return beside;
 }
 
+std::filesystem::path DataFolder::Scratch() {
+    std::error_code ec;
+    const std::filesystem::path shm = "/dev/shm";
+    if (std::filesystem::is_directory(shm, ec) && access(shm.c_str(), W_OK) == 0) return shm;
+    return std::filesystem::temp_directory_path();
+}
+
 }  // namespace Platform

@@ -22,6 +22,9 @@ class DataFolder {
     static std::filesystem::path Prepare(const std::filesystem::path& base);
     // The built-in resources next to the executable.
     static std::filesystem::path Resources();
+    // A folder for throw-away files: memory-backed where the system has one (/dev/shm on
+    // Linux), else the system's temporary folder.
+    static std::filesystem::path Scratch();
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/engine/HeadlessHost.h"
 
 #include <cmath>
+#include <thread>
 
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/InputSink.h"
@@ -25,8 +26,18 @@ long HeadlessHost::RunSeconds(double seconds) {
 }
 
 void HeadlessHost::RunFrames(long frames) {
-    for (long i = 0; i < frames; ++i)
+    for (long i = 0; i < frames; ++i) {
+        if (paced_) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!pacedSince_) pacedSince_ = now;
+            const auto due = *pacedSince_ +
+                             std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(pacedFrames_ * clock_.frameStep()));
+            if (due > now) std::this_thread::sleep_until(due);
+            ++pacedFrames_;
+        }
         loop_.RunFrame();
+    }
 }
 
 void HeadlessHost::Background(double seconds) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/RenderTypes.h"
@@ -26,6 +28,11 @@ class HeadlessHost {
     // seconds > 0). Returns the number of frames run.
     long RunSeconds(double seconds);
     void RunFrames(long frames);
+    // Paced: each frame waits until its share of wall-clock time has passed, so game time
+    // runs as fast as real time (a run with an SDK that lives on its own threads in real time).
+    // Off: as fast as the CPU allows. A run that falls behind catches up without waiting.
+    void SetPacedToWallClock(bool paced) { paced_ = paced; }
+
     // The app goes to the background, `seconds` of wall clock pass, and it comes back.
     void Background(double seconds);
 
@@ -43,6 +50,10 @@ class HeadlessHost {
     FrameLoop& loop_;
     VirtualClock& clock_;
     InputSink* sink_ = nullptr;
+    bool paced_ = false;
+    // Paced runs: when the first paced frame started, and the frames run since.
+    std::optional<std::chrono::steady_clock::time_point> pacedSince_;
+    long pacedFrames_ = 0;
     std::function<void(Renderer&)> draw_;
     Color clear_{0, 0, 0, 255};
     std::unique_ptr<SoftwareRenderer> renderer_;  // made for the first screenshot

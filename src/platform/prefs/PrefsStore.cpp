@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 #include "platform/engine/Log.h"
@@ -34,21 +38,80 @@ void BindKey(sqlite3_stmt* s, const std::string& key) {
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
+// "ok" for a store that passes SQLite's quick check, else what the check (or the attempt) says.
+std::string QuickCheck(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(db);
+    std::string verdict;
+    int rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+        auto* text = sqlite3_column_text(check, 0);
+        verdict = text ? reinterpret_cast<const char*>(text) : "";
+    } else {
+        verdict = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(check);
+    return verdict;
+}
+
+// Whether the file at `path` is a store that passes the check (opened read-only).
+bool IsGoodStore(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    bool good = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                QuickCheck(db) == "ok";
+    sqlite3_close_v2(db);
+    return good;
+}
+
+std::string Twelve(int64_t v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%012lld", static_cast<long long>(std::max<int64_t>(v, 0)));
+    return buf;
+}
+
 }  // namespace
 
-PrefsStore::PrefsStore(const std::filesystem::path& dataDir) : path_(dataDir / kFileName) {
+PrefsError::Kind PrefsError::KindOfCode(int sqliteCode) {
+    switch (sqliteCode & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return Kind::NotAStore;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Kind::Busy;
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+            return Kind::Disk;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return Kind::ReadOnly;
+        default:
+            return Kind::Other;
+    }
+}
+
+PrefsStore::PrefsStore(const std::filesystem::path& dataDir, int busyTimeoutMs)
+    : path_(dataDir / kFileName), busyTimeoutMs_(busyTimeoutMs) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    if (ec) throw PrefsError("cannot create data folder " + dataDir.string() + ": " + ec.message());
+    if (ec)
+        throw PrefsError("cannot create data folder " + dataDir.string() + ": " + ec.message(),
+                         PrefsError::Kind::ReadOnly);
     try {
         OpenDatabase();
     } catch (const PrefsError& e) {
-        // A file we cannot read as a store is kept for inspection, never overwritten.
         Close();
-        if (!std::filesystem::exists(path_)) throw;
+        // A locked store, a full disk or a folder we may not write holds an intact save:
+        // it is left exactly as it is and the start stops.
+        if (e.kind() != PrefsError::Kind::NotAStore || !std::filesystem::exists(path_)) throw;
+        // A file that is not a store is kept for inspection, never overwritten.
         MoveAside();
         Log::Error("prefs: " + std::string(e.what()) + "; the unreadable file is kept as " +
-                   movedAside_->string() + " and a new store is started");
+                   movedAside_->string());
+        RestoreNewestBackup();
         OpenDatabase();
     }
 }
@@ -62,28 +125,134 @@ void PrefsStore::OpenDatabase() {
         sqlite3_open_v2(path_.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) Fail("cannot open " + path_.string());
-    sqlite3_busy_timeout(db_, 2000);
-    char* err = nullptr;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
     const char* setup =
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
-    if (sqlite3_exec(db_, setup, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::string msg = err ? err : "unknown error";
-        sqlite3_free(err);
-        throw PrefsError(path_.string() + ": " + msg);
-    }
+    if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(path_.string());
     // A damaged page shows up here rather than as a lost save later.
     sqlite3_stmt* check = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
         Fail("cannot check " + path_.string());
     std::string verdict;
-    if (sqlite3_step(check) == SQLITE_ROW) {
+    rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
         auto* text = sqlite3_column_text(check, 0);
         verdict = text ? reinterpret_cast<const char*>(text) : "";
     }
     sqlite3_finalize(check);
-    if (verdict != "ok") throw PrefsError(path_.string() + " failed its check: " + verdict);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("cannot check " + path_.string());
+    if (verdict != "ok")
+        throw PrefsError(path_.string() + " failed its check: " + verdict,
+                         PrefsError::Kind::NotAStore);
+    ProbeWrite();
+}
+
+void PrefsStore::ProbeWrite() {
+    // Takes the write lock once: a store another process holds, or one that cannot be
+    // written, is found now, before the game has changed anything.
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE; COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string what = sqlite3_errmsg(db_);
+        const int code = sqlite3_extended_errcode(db_);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw PrefsError(path_.string() + ": " + what, PrefsError::KindOfCode(code));
+    }
+}
+
+void PrefsStore::RestoreNewestBackup() {
+    auto backups = Backups();
+    for (auto it = backups.rbegin(); it != backups.rend(); ++it) {
+        if (!IsGoodStore(*it)) {
+            Log::Error("prefs: the backup " + it->string() + " fails its check as well");
+            continue;
+        }
+        std::error_code ec;
+        std::filesystem::copy_file(*it, path_, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
+        if (ec) {
+            Log::Error("prefs: cannot restore the backup " + it->string() + ": " + ec.message());
+            std::filesystem::remove(path_, ec);
+            continue;
+        }
+        restoredFrom_ = *it;
+        Log::Error("prefs: the saved game is restored from the backup " + it->string());
+        return;
+    }
+    Log::Error("prefs: no good backup; a new store is started");
+}
+
+std::vector<std::filesystem::path> PrefsStore::Backups() const {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kBackupPrefix, 0) == 0 && entry.is_regular_file(ec) &&
+            name.find(".tmp") == std::string::npos)
+            out.push_back(entry.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::filesystem::path PrefsStore::Backup(int64_t unixTime) {
+    Flush();
+    const std::filesystem::path dir = path_.parent_path();
+    std::filesystem::path target = dir / (kBackupPrefix + Twelve(unixTime));
+    for (int n = 2; std::filesystem::exists(target); ++n)
+        target = dir / (kBackupPrefix + Twelve(unixTime) + "-" + std::to_string(n));
+    // Written under a temporary name first, so a kill never leaves half a backup.
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    sqlite3* dest = nullptr;
+    std::string problem;
+    if (sqlite3_open_v2(temp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        problem = sqlite3_errmsg(dest);
+    } else if (sqlite3_backup* b = sqlite3_backup_init(dest, "main", db_, "main"); !b) {
+        problem = sqlite3_errmsg(dest);
+    } else {
+        int rc = sqlite3_backup_step(b, -1);
+        sqlite3_backup_finish(b);
+        if (rc != SQLITE_DONE) problem = sqlite3_errstr(rc);
+    }
+    const int code = dest ? sqlite3_extended_errcode(dest) : SQLITE_NOMEM;
+    sqlite3_close_v2(dest);
+    std::error_code ec;
+    if (problem.empty()) std::filesystem::rename(temp, target, ec);
+    if (!problem.empty() || ec) {
+        std::filesystem::remove(temp, ec);
+        throw PrefsError("cannot back up " + path_.string() + " to " + target.string() + ": " +
+                             (problem.empty() ? ec.message() : problem),
+                         problem.empty() ? PrefsError::Kind::Other : PrefsError::KindOfCode(code));
+    }
+    auto backups = Backups();
+    while (backups.size() > static_cast<size_t>(kBackupsKept)) {
+        std::filesystem::remove(backups.front(), ec);
+        backups.erase(backups.begin());
+    }
+    backedUp_ = true;
+    Log::Info("prefs: backed up to " + target.string());
+    return target;
+}
+
+bool PrefsStore::BackupOnce(int64_t unixTime) {
+    if (backedUp_) return false;
+    Backup(unixTime);
+    return true;
+}
+
+bool PrefsStore::BackupIfNoneToday(int64_t unixTime) {
+    const int64_t today = unixTime / 86400;
+    for (const auto& backup : Backups()) {
+        const std::string stamp =
+            backup.filename().string().substr(std::string_view(kBackupPrefix).size(), 12);
+        long long t = std::atoll(stamp.c_str());
+        if (t / 86400 == today) return false;
+    }
+    Backup(unixTime);
+    return true;
 }
 
 void PrefsStore::Close() {
@@ -116,7 +285,9 @@ void PrefsStore::MoveAside() {
 }
 
 void PrefsStore::Fail(const std::string& what) const {
-    throw PrefsError(what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+    if (!db_) throw PrefsError(what + ": out of memory");
+    throw PrefsError(what + ": " + sqlite3_errmsg(db_),
+                     PrefsError::KindOfCode(sqlite3_extended_errcode(db_)));
 }
 
 sqlite3_stmt* PrefsStore::Prepare(Stmt which) {
@@ -208,6 +379,36 @@ std::vector<PrefsStore::Entry> PrefsStore::Entries() {
                                          : ValueType::String});
     }
     return out;
+}
+
+std::optional<std::string> PrefsStore::NonTextValue(const std::string& key) {
+    sqlite3_stmt* s = Prepare(Stmt::Get);
+    StmtGuard guard{s};
+    BindKey(s, key);
+    if (sqlite3_step(s) != SQLITE_ROW) return std::nullopt;
+    switch (sqlite3_column_type(s, 0)) {
+        case SQLITE_INTEGER:
+            return "INTEGER " + std::to_string(sqlite3_column_int64(s, 0));
+        case SQLITE_FLOAT: {
+            char buf[40];
+            std::snprintf(buf, sizeof buf, "REAL %.17g", sqlite3_column_double(s, 0));
+            return std::string(buf);
+        }
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(s, 0));
+            const int size = sqlite3_column_bytes(s, 0);
+            static const char kHex[] = "0123456789abcdef";
+            std::string out = "BLOB ";
+            out.reserve(out.size() + 2 * static_cast<size_t>(size));
+            for (int i = 0; i < size; ++i) {
+                out += kHex[bytes[i] >> 4];
+                out += kHex[bytes[i] & 15];
+            }
+            return out;
+        }
+        default:
+            return std::nullopt;
+    }
 }
 
 bool PrefsStore::HasKey(const std::string& key) {

@@ -14,7 +14,18 @@ namespace Platform {
 
 class PrefsError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    // What the failure means for the saved game: only NotAStore is damage; the others leave
+    // an intact save that must not be touched.
+    enum class Kind { NotAStore, Busy, Disk, ReadOnly, Other };
+
+    explicit PrefsError(const std::string& what, Kind kind = Kind::Other)
+        : std::runtime_error(what), kind_(kind) {}
+    Kind kind() const { return kind_; }
+    // The kind of an SQLite result code.
+    static Kind KindOfCode(int sqliteCode);
+
+  private:
+    Kind kind_;
 };
 
 // The engine's key-value preference store: ints, floats and strings under string keys in one
@@ -24,10 +35,21 @@ class PrefsStore {
   public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
-    // Opens or creates `dataDir`/prefs.sqlite3 (creating the folder). A file that is not a
-    // usable database is moved aside (its name + ".corrupt") and a fresh store is started;
-    // movedAsidePath() then names the kept copy. Throws PrefsError when no store can be opened.
-    explicit PrefsStore(const std::filesystem::path& dataDir);
+    // Copies of the store made by Backup, kept in the data folder: the newest kBackupsKept.
+    static constexpr const char* kBackupPrefix = "prefs.sqlite3.backup-";
+    static constexpr int kBackupsKept = 3;
+    // How long a store locked by another process is waited for at opening and at each write.
+    static constexpr int kDefaultBusyTimeoutMs = 5000;
+
+    // Opens or creates `dataDir`/prefs.sqlite3 (creating the folder) and makes sure it can be
+    // written. Only a file that SQLite finds is not a database, or that fails its check, is
+    // moved aside (its name + ".corrupt", then ".corrupt1", ...): the newest backup that
+    // passes the check takes its place (restoredFrom() names it), else a fresh store starts;
+    // movedAsidePath() names the kept copy. A store locked by another process is waited for,
+    // then refused; a full disk or a folder that cannot be written is refused as well: each
+    // throws PrefsError of its kind and leaves every file as it was.
+    explicit PrefsStore(const std::filesystem::path& dataDir,
+                        int busyTimeoutMs = kDefaultBusyTimeoutMs);
     // Closes the store; writes not yet flushed are discarded, as in a crash.
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -43,6 +65,9 @@ class PrefsStore {
     void SetString(const std::string& key, const std::string& value);
 
     bool HasKey(const std::string& key);
+    // A value stored under `key` that is not text, written out as text ("INTEGER 42",
+    // "REAL 1.5", "BLOB 0a1b..." in hex); nothing when the key is absent or holds text.
+    std::optional<std::string> NonTextValue(const std::string& key);
     enum class ValueType { Int, Float, String };
     struct Entry {
         std::string key;
@@ -59,6 +84,19 @@ class PrefsStore {
 
     const std::filesystem::path& path() const { return path_; }
     const std::optional<std::filesystem::path>& movedAsidePath() const { return movedAside_; }
+    const std::optional<std::filesystem::path>& restoredFrom() const { return restoredFrom_; }
+
+    // Commits pending writes, then copies the whole store with SQLite's online backup into
+    // the data folder as kBackupPrefix + the 12-digit `unixTime` (+ "-2", ... when taken), and
+    // removes all but the newest kBackupsKept. Returns the copy's path.
+    std::filesystem::path Backup(int64_t unixTime);
+    // Backup unless a copy of the same UTC day (of `unixTime`) exists; true when one was made.
+    bool BackupIfNoneToday(int64_t unixTime);
+    // Backup unless one was made since the store was opened, so several changes in one run
+    // never push the older copies out; true when one was made.
+    bool BackupOnce(int64_t unixTime);
+    // The backups in the data folder, oldest first.
+    std::vector<std::filesystem::path> Backups() const;
 
   private:
     enum class Stmt { Get, Set, Has, Delete, DeleteAll, Begin, Commit, Keys, Count };
@@ -66,6 +104,9 @@ class PrefsStore {
     void OpenDatabase();
     void Close();
     void MoveAside();
+    // Copies the newest backup that passes the check over the (moved) main file.
+    void RestoreNewestBackup();
+    void ProbeWrite();
     sqlite3_stmt* Prepare(Stmt which);
     void BeginWrite();
     void Exec(Stmt which);
@@ -74,6 +115,9 @@ class PrefsStore {
 
     std::filesystem::path path_;
     std::optional<std::filesystem::path> movedAside_;
+    std::optional<std::filesystem::path> restoredFrom_;
+    int busyTimeoutMs_;
+    bool backedUp_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmts_[static_cast<int>(Stmt::Count)] = {};
     bool inTransaction_ = false;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/JsonNesting.h"
 #include "platform/toolkit/PackageError.h"
 #include "platform/toolkit/RichTextParser.h"
 #include "platform/toolkit/UIPackage.h"
@@ -790,10 +791,15 @@ std::string ItemTypeName(ItemType type) {
 }  // namespace
 
 std::unique_ptr<UIPackage> PackageReader::Read(std::string_view text, std::string_view source) {
+    if (Platform::JsonNesting::TooDeep(text))
+        throw PackageError(std::string(source), "", "",
+                           "JSON nested deeper than " +
+                               std::to_string(Platform::JsonNesting::kMaxDepth) + " levels");
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Malformed text, or a number that does not fit a double.
         throw PackageError(std::string(source), "", "", std::string("not JSON: ") + e.what());
     }
     Reader r{std::string(source), std::string(source)};

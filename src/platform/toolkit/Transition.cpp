@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/toolkit/GComponent.h"
+#include "platform/toolkit/Motion.h"
 #include "platform/toolkit/UIContext.h"
 
 namespace Toolkit {
@@ -177,8 +178,18 @@ void Transition::Finish() {
     if (callback) callback();
 }
 
+void Transition::RefreshAutoPlay(bool ownerOnStage) {
+    if (!autoPlaysForever()) return;
+    if (Motion::reduced()) {
+        if (playing_) Stop(true, false);
+    } else if (ownerOnStage && !playing_) {
+        Play(autoPlayTimes_, autoPlayDelay_);
+    }
+}
+
 void Transition::HandleOwnerAddedToStage() {
-    if (autoPlay_) Play(autoPlayTimes_, autoPlayDelay_);
+    if (autoPlay_ && !(autoPlaysForever() && Motion::reduced()))
+        Play(autoPlayTimes_, autoPlayDelay_);
 }
 
 void Transition::HandleOwnerRemovedFromStage() {

@@ -33,6 +33,10 @@ class Transition {
     void Stop(bool setToComplete = true, bool processCallback = false);
 
     void Advance(float dt);
+    // Auto-plays forever: a decoration that reduced motion keeps at rest (Motion).
+    bool autoPlaysForever() const { return autoPlay_ && autoPlayTimes_ < 0; }
+    // Stops a decoration while motion is reduced, starts it again on the stage when not.
+    void RefreshAutoPlay(bool ownerOnStage);
     void HandleOwnerAddedToStage();
     void HandleOwnerRemovedFromStage();
 

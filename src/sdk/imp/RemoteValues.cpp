@@ -231,6 +231,7 @@ RemoteValues::Change RemoteValues::Check(const std::string& key, const std::stri
 }
 
 void RemoteValues::Apply(const Change& change) {
+    _contentCache.clear();
     if (change.group.empty()) {
         (change.member == kNetworkKey ? _network : _region) = change.value;
         return;
@@ -248,6 +249,12 @@ void RemoteValues::Apply(const Change& change) {
 }
 
 std::string RemoteValues::AbContent(const std::string& group) const {
+    auto cached = _contentCache.find(group);
+    if (cached != _contentCache.end()) return cached->second;
+    return _contentCache[group] = BuildAbContent(group);
+}
+
+std::string RemoteValues::BuildAbContent(const std::string& group) const {
     const std::string fixed = ToJsonText(ABTestContent{});
     auto it = std::find_if(_groups.begin(), _groups.end(),
                            [&](const Group& g) { return g.name == group; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -57,12 +58,16 @@ class RemoteValues {
     const std::string& network() const { return _network; }
 
   private:
+    std::string BuildAbContent(const std::string& group) const;
+
     struct Group {
         std::string name;
         std::vector<std::pair<std::string, std::string>> members;  // member, JSON value
     };
 
     std::vector<Group> _groups;
+    // AbContent's texts by group: the game asks for them every second; Apply clears them.
+    mutable std::map<std::string, std::string> _contentCache;
     std::string _region;
     std::string _network = "auto";
 };

@@ -36,17 +36,24 @@ class SwUtil {
         }
     }
 
-    // Plays an audio item of a UI package once, when sound is on.
-    static void PlayPackageSound(std::string_view pkgName, std::string_view resName);
+    // Plays an audio item of a UI package once, when sound is on; false (and a log line) when
+    // the package has no sound of that name.
+    static bool PlayPackageSound(std::string_view pkgName, std::string_view resName);
 
     template <class T>
     static T LoadConfig(const std::string& name) {
         return Master::SJsonMeta::Load<T>(name);
     }
 
-    // Registers the module's two UI packages, once per run.
+    // Registers the module's two UI packages with the toolkit, once per run; a package that
+    // cannot be read is logged and registration is tried again on the next call.
     static void AddUiResource();
     static bool IsUiResourceAdded();
+    // Loads the pictures of a registered package ahead of its screens; the number loaded
+    // (0 without a renderer).
+    static int LoadAllAssets(std::string_view pkgName);
+
+    static constexpr const char* kUiPackages[] = {"fs_real", "fs_real2"};
 };
 
 }  // namespace Real::com

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "framework/JsonRecord.h"
@@ -33,5 +34,9 @@ struct SwSaveData {
 };
 
 MV_JSON_RECORD(SwSaveData)
+
+// Counts and times into range (none past 2100, counts never negative), an unknown start
+// condition back to "not yet fixed"; each mend is noted in `mended`.
+void Validate(SwSaveData& data, std::vector<std::string>& mended);
 
 }  // namespace Real::data

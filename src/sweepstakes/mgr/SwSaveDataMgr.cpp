@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "framework/Base64.h"
+#include "framework/ISDataOption.h"
 #include "framework/RecordLoader.h"
 #include "framework/Settings.h"
 #include "platform/engine/Engine.h"
@@ -29,19 +32,29 @@ SwSaveDataMgr& SwSaveDataMgr::instance() {
 void SwSaveDataMgr::CheckLoadData() {
     if (_isLoaded) return;
     _isLoaded = true;
-    const std::string stored = Master::Settings::SwSaveDataRecord.GetText();
+    const std::string stored =
+        Master::RecordLoader::StoredText(Master::Settings::SwSaveDataRecord.key()).value_or("");
     if (IsBlank(stored)) {
         _data = data::SwSaveData{};
         com::SwUtil::Log(Tag, "load = new data");
         return;
     }
     data::SwSaveData loaded;
+    std::vector<std::string> mended;
     auto result = Master::RecordLoader::LoadJson(
         SAVE_KEY, stored, Master::RecordFormatOf<data::SwSaveData>(),
-        [&](const nlohmann::ordered_json& record) { from_json(record, loaded); },
+        [&](const nlohmann::ordered_json& record) {
+            Master::ISDataOption::RequireKnownMember(record, ToJsonText(data::SwSaveData{}));
+            from_json(record, loaded);
+            Validate(loaded, mended);
+        },
         [](const std::string& text) { com::SwUtil::Log(Tag, "load = " + text); });
     // A value that cannot be used is kept aside by the loader; the module starts afresh.
     _data = result == Master::RecordLoader::Result::Loaded ? std::move(loaded) : data::SwSaveData{};
+    if (result == Master::RecordLoader::Result::Loaded && !mended.empty()) {
+        Master::RecordLoader::KeepMended(SAVE_KEY, stored, mended);
+        _isDirty = true;
+    }
 }
 
 void SwSaveDataMgr::Update() {

@@ -166,6 +166,8 @@ void SwSpinMgr::OnClickRefreshBtn() {
     RefreshSpinData();
     _saveData->allowClickRefresh = false;
     _saveData->spinRefreshTime = SwTimeUtil::GetCurrentNtpTimeSecond() + SPIN_REFRESH_CD;
+    // Written at once: a relaunch must not hand out another refresh within the hour.
+    SetDirty(true);
 }
 
 bool SwSpinMgr::AllowClickRefreshBtn() const {

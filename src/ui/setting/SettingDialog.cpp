@@ -3,6 +3,7 @@
 #include "framework/LanguageMgr.h"
 #include "framework/SAudioManager.h"
 #include "framework/SDialogManager.h"
+#include "framework/SDisplayPrefs.h"
 #include "framework/SUIExtend.h"
 #include "framework/SVibrationManager.h"
 #include "framework/Util.h"
@@ -13,6 +14,7 @@
 #include "platform/toolkit/UIObjectFactory.h"
 #include "sdk/GameStatisticsHelper.h"
 #include "sdk/GameTagHelper.h"
+#include "shell/Player.h"
 #include "ui/setting/LanguageSelectBtn.h"
 #include "ui/testtools/TestModeDialog.h"
 
@@ -60,12 +62,15 @@ void SettingDialog::FindElements() {
     _btnMusic = ComAt(content, "bgMusicLabel.switchBtn");
     _btnSound = ComAt(content, "soundLabel.switchBtn");
     _btnShock = ComAt(content, "shockLabel.switchBtn");
+    _btnMotion = ComAt(content, "motionLabel.switchBtn");
+    _btnNotation = ComAt(content, "notationLabel.notationBtn");
     Toolkit::GObject* language =
         content ? content->GetChildByPath("languageLabel.languageBtn") : nullptr;
     _btnLanguage = language ? language->asButton() : nullptr;
     Toolkit::GObject* list = _btnLanguage ? _btnLanguage->GetChild("list") : nullptr;
     _list = list ? list->asList() : nullptr;
-    if (!_btnMusic || !_btnSound || !_btnShock || !_btnLanguage || !_list)
+    if (!_btnMusic || !_btnSound || !_btnShock || !_btnMotion || !_btnNotation || !_btnLanguage ||
+        !_list)
         Util::LogErrorLine("SettingDialog: the screen lacks a switch or the language list");
 }
 
@@ -97,6 +102,8 @@ void SettingDialog::InitTouchListener() {
     AddButtonClick(_btnMusic, [this] { Toggle(kClickMusic); });
     AddButtonClick(_btnSound, [this] { Toggle(kClickSound); });
     AddButtonClick(_btnShock, [this] { Toggle(kClickShock); });
+    AddButtonClick(_btnMotion, [this] { ToggleMotion(); });
+    AddButtonClick(_btnNotation, [this] { ToggleNotation(); });
     AddButtonClick(_btnLanguage, [this] { OnTapLanguageBtn(); });
     AddButtonClick("privacyBtn", [this] {
         Report(kClickPrivacy);
@@ -137,6 +144,23 @@ void SettingDialog::Toggle(int clickIndex) {
     RefreshSwitches();
 }
 
+void SettingDialog::ToggleMotion() {
+    Master::SDisplayPrefs::SetReduceMotion(!Master::SDisplayPrefs::isReduceMotion());
+    ShowList(false);
+    RefreshSwitches();
+}
+
+void SettingDialog::ToggleNotation() {
+    using Master::SDisplayPrefs;
+    SDisplayPrefs::SetNotation(SDisplayPrefs::notation() == SDisplayPrefs::Notation::Letters
+                                   ? SDisplayPrefs::Notation::Scientific
+                                   : SDisplayPrefs::Notation::Letters);
+    ShowList(false);
+    RefreshSwitches();
+    // The gold texts on the screens below show the new notation at once.
+    if (Player::HasInstance()) Player::gameListener().EmitEvent(GameEventType::OnGoldChanged);
+}
+
 void SettingDialog::RefreshSwitches() {
     // Without the managers (no player on the stage) the switches show the defaults: on.
     const auto* audio = Master::SAudioManager::instance();
@@ -144,6 +168,12 @@ void SettingDialog::RefreshSwitches() {
     SetSwitch(_btnMusic, !audio || audio->isMusicOpen());
     SetSwitch(_btnSound, !audio || audio->isSoundOpen());
     SetSwitch(_btnShock, !vibration || vibration->isVibrationOpen());
+    SetSwitch(_btnMotion, Master::SDisplayPrefs::isReduceMotion());
+    Master::SUIExtend::ApplyControllerPage(
+        _btnNotation, "notation",
+        Master::SDisplayPrefs::notation() == Master::SDisplayPrefs::Notation::Scientific
+            ? "scientific"
+            : "letters");
 }
 
 void SettingDialog::OnTapLanguageBtn() {

@@ -14,10 +14,12 @@ namespace Dialogs {
 
 class LanguageSelectBtn;
 
-// The settings: switches for music, sound effects and vibration (written to their preferences
-// at once), the display language (a drop-down list of the supported languages; a pick
+// The settings: switches for music, sound effects, vibration and reduced motion (written to
+// their preferences at once), the number notation of gold (letter units or scientific), the
+// display language (a drop-down list of the supported languages; a pick
 // re-lays every open screen in it), the privacy policy, the terms of use and a contact mail,
-// and in test mode the way to the test tools. Every tap but closing is reported.
+// and in test mode the way to the test tools. Every tap of the original rows but closing is
+// reported; the display rows are not part of the settings' statistics.
 class SettingDialog : public Master::SDialog {
   public:
     static constexpr const char* PkgName = "setting";
@@ -37,6 +39,8 @@ class SettingDialog : public Master::SDialog {
     Toolkit::GComponent* btnMusic() const { return _btnMusic; }
     Toolkit::GComponent* btnSound() const { return _btnSound; }
     Toolkit::GComponent* btnShock() const { return _btnShock; }
+    Toolkit::GComponent* btnMotion() const { return _btnMotion; }
+    Toolkit::GComponent* btnNotation() const { return _btnNotation; }
     Toolkit::GButton* btnLanguage() const { return _btnLanguage; }
     Toolkit::GList* languageList() const { return _list; }
     bool isListShown() const;
@@ -58,12 +62,16 @@ class SettingDialog : public Master::SDialog {
     void OnTapLanguageBtn();
     // Reports the tap, flips one switch and closes the list.
     void Toggle(int clickIndex);
+    void ToggleMotion();
+    void ToggleNotation();
     // Static: the settings have closed by the time the test tools open.
     static void OpenTestTools();
 
     Toolkit::GComponent* _btnMusic = nullptr;
     Toolkit::GComponent* _btnSound = nullptr;
     Toolkit::GComponent* _btnShock = nullptr;
+    Toolkit::GComponent* _btnMotion = nullptr;
+    Toolkit::GComponent* _btnNotation = nullptr;
     Toolkit::GButton* _btnLanguage = nullptr;
     Toolkit::GList* _list = nullptr;
 };

@@ -43,7 +43,7 @@ void ShopNode::Init(int32_t catId) {
     const auto info = Player::cat().GetCatInfoById(catId);
     Master::SUIExtend::ApplyControllerPage(this, "state", info.shopState);
     if (_buyBtn) {
-        _buyBtn->SetTitle(BigIntUtil::ToUnitStr(info.price));
+        _buyBtn->SetTitle(BigIntUtil::ToShowStr(info.price));
         // The two highest levels reached show their price but cannot be bought yet.
         _buyBtn->SetTouchable(info.buyable);
     }
@@ -61,7 +61,7 @@ void ShopNode::Listen() {
         // The event comes with the raised count but before the cached price is renewed: the
         // price is worked out from the count.
         if (level && *level == _catId && _buyBtn)
-            _buyBtn->SetTitle(BigIntUtil::ToUnitStr(Player::cat().CalcGoldPrice(_catId)));
+            _buyBtn->SetTitle(BigIntUtil::ToShowStr(Player::cat().CalcGoldPrice(_catId)));
     });
 }
 
@@ -73,7 +73,7 @@ void ShopNode::StopListening() {
 
 void ShopNode::RefreshPrice() {
     if (_buyBtn && _catId > 0)
-        _buyBtn->SetTitle(BigIntUtil::ToUnitStr(Player::cat().GetGoldPrice(_catId)));
+        _buyBtn->SetTitle(BigIntUtil::ToShowStr(Player::cat().GetGoldPrice(_catId)));
 }
 
 void ShopNode::OnClickBuy() {

@@ -11,6 +11,9 @@
 #include "platform/toolkit/EventContext.h"
 #include "platform/toolkit/GRoot.h"
 #include "shell/Player.h"
+#include "sweepstakes/SwMgr.h"
+#include "sweepstakes/reward/SwPrizeInfoDialog.h"
+#include "sweepstakes/reward/SwRedeemDialog.h"
 #include "ui/MainSceneUi.h"
 #include "ui/testtools/TestModeDialog.h"
 
@@ -87,6 +90,15 @@ void DesktopKeyDownTest::OnKeyDownTest(int key) {
             break;
         case 'f':
             Player::ufo().ClearCd_Test();
+            break;
+        case 'g':
+            // The gold prize's screen, as its prize row opens it: redeem when a set is full.
+            if (Real::SwMgr::instance().AllowRedeemPrize(Real::SwMgr::PrizeId_GamePrize))
+                dialogs.OpenDialog<Real::reward::SwRedeemDialog>(Real::SwMgr::PrizeId_GamePrize);
+            break;
+        case 'p':
+            // The detail of the first prize, the one with three pictures.
+            dialogs.OpenDialog<Real::reward::SwPrizeInfoDialog>(1);
             break;
         default:
             break;

@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "economy/BigIntUtil.h"
+#include "economy/CatPresenter.h"
+#include "economy/GamePresenter.h"
+#include "economy/RewardPresenter.h"
 #include "framework/LanguageMgr.h"
 #include "framework/SAudioManager.h"
+#include "framework/SDisplayPrefs.h"
 #include "framework/SVibrationManager.h"
 #include "framework/Settings.h"
 #include "framework/Util.h"
@@ -18,8 +23,10 @@
 #include "platform/toolkit/GButton.h"
 #include "platform/toolkit/GList.h"
 #include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/Transition.h"
 #include "platform/toolkit/UIContext.h"
 #include "sdk/imp/DesktopLinks.h"
+#include "shell/Player.h"
 #include "ui/MainSceneTestWorld.h"
 #include "ui/setting/LanguageSelectBtn.h"
 #include "ui/setting/SettingDialog.h"
@@ -263,6 +270,62 @@ TEST_F(SettingDialogTest, LinksOpenThePageOfTheCurrentLanguage) {
 }
 
 // The way to the test tools shows only in test mode; it closes the settings.
+// The notation button flips every gold text between the letter units and scientific
+// notation at once and stores the choice at once.
+TEST_F(SettingDialogTest, TheNotationButtonSwitchesEveryGoldTextAtOnce) {
+    SettingDialog& dialog = OpenSettings();
+    auto* gold = Top("goldLabel.title");
+    ASSERT_NE(gold, nullptr);
+    const BigInt held = Player::reward().gold();
+    ASSERT_GE(held, BigInt(1000));
+    EXPECT_EQ(gold->text(), BigIntUtil::ToUnitStr(held));
+    EXPECT_EQ(Page(dialog.btnNotation(), "notation"), "letters");
+    EXPECT_EQ(Master::Settings::NumberNotation.GetInt(), 0);
+
+    TapAt(dialog, "notationLabel.notationBtn");
+    EXPECT_EQ(Page(dialog.btnNotation(), "notation"), "scientific");
+    EXPECT_EQ(Master::Settings::NumberNotation.GetInt(), 1);
+    EXPECT_FALSE(Master::World::prefs().hasPendingWrites());
+    EXPECT_EQ(gold->text(), BigIntUtil::ToScientificStr(held));
+    EXPECT_EQ(
+        view().GetChildByPath("quickBuyBtn")->asButton()->title(),
+        BigIntUtil::ToScientificStr(Player::cat().GetGoldPrice(Player::game().quickBuyCatId())));
+    EXPECT_TRUE(SettingReports().empty());
+
+    TapAt(dialog, "notationLabel.notationBtn");
+    EXPECT_EQ(Page(dialog.btnNotation(), "notation"), "letters");
+    EXPECT_EQ(Master::Settings::NumberNotation.GetInt(), 0);
+    EXPECT_EQ(Top("goldLabel.title")->text(), BigIntUtil::ToUnitStr(Player::reward().gold()));
+}
+
+// Reduced motion stops the looping decorations of the screens on show at their rest pose and
+// keeps new ones still; switching it off starts them again. The choice is stored at once.
+TEST_F(SettingDialogTest, ReducedMotionStopsTheLoopingDecorations) {
+    SettingDialog& dialog = OpenSettings();
+    auto* recycle = Root("recycleArea")->asCom();
+    ASSERT_NE(recycle, nullptr);
+    Toolkit::Transition* pulse = recycle->GetTransition("pulse");
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_TRUE(pulse->playing());
+    EXPECT_EQ(Page(dialog.btnMotion(), "switch"), "down");
+
+    TapAt(dialog, "motionLabel.switchBtn");
+    EXPECT_TRUE(Master::SDisplayPrefs::isReduceMotion());
+    EXPECT_EQ(Master::Settings::ReduceMotion.GetInt(), 1);
+    EXPECT_FALSE(Master::World::prefs().hasPendingWrites());
+    EXPECT_EQ(Page(dialog.btnMotion(), "switch"), "up");
+    EXPECT_FALSE(pulse->playing());
+    EXPECT_FLOAT_EQ(recycle->GetChild("bin")->scaleX(), 1.0f);
+    // A screen put on the stage now keeps still too; one-shot transitions still play.
+    pulse->HandleOwnerAddedToStage();
+    EXPECT_FALSE(pulse->playing());
+
+    TapAt(dialog, "motionLabel.switchBtn");
+    EXPECT_FALSE(Master::SDisplayPrefs::isReduceMotion());
+    EXPECT_TRUE(pulse->playing());
+    EXPECT_TRUE(SettingReports().empty());
+}
+
 TEST_F(SettingDialogTest, TheTestButtonShowsOnlyInTestMode) {
     Master::Util::IsTestMode = false;
     SettingDialog& player = OpenSettings();
