@@ -15,6 +15,8 @@ PACKAGES=(
   librsvg2-bin fonts-noto-core fonts-noto-cjk
   # tests and benchmarks; python3 runs the generators for the freshness tests
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev xvfb xauth python3
+  # fuzzers: clang with libFuzzer and the sanitizer runtimes it links
+  clang libclang-rt-dev
   # Java bridge
   openjdk-17-jdk-headless
 )
