@@ -90,17 +90,18 @@ def expected_floor(dumps):
     last = dumps[-1]
     last_time = last["gameTime"]
     now = progress(last)
-    # The record as the game held it at the last dump: its value at the dump where it was
-    # last written, plus one for every second since (the counter rises once a second in the
-    # main scene).
+    # The counter as the game held it at the last dump: its value at the dump where it was
+    # last written, plus one for every second since in the main scene, where it rises once a
+    # second (from the second after the first dump there, to stay on the safe side).
     written_at = last
     for d in reversed(dumps):
         if progress(d)["online"] != now["online"]:
             break
         written_at = d
     online = now["online"]
-    if last["scene"] == "MainScene" and now["online"] > 0:
-        online += last_time - written_at["gameTime"]
+    entered = next((d["gameTime"] for d in dumps if d["scene"] == "MainScene"), None)
+    if entered is not None:
+        online += max(0, last_time - max(written_at["gameTime"], entered + 1))
     # Gold is not a counter; what was stored a save interval before the last dump must stay.
     earlier = [d for d in dumps if d["gameTime"] <= last_time - SAVE_INTERVAL - SLACK]
     return {
@@ -160,7 +161,13 @@ class KillLoop:
         db = sqlite3.connect(path)
         try:
             result = db.execute("PRAGMA integrity_check").fetchall()
-            row = db.execute("SELECT value FROM prefs WHERE key = 'S_GameTimeData'").fetchone()
+            # A kill while the store was being made leaves it without its table.
+            made = db.execute("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                              "name = 'prefs'").fetchone()
+            row = made and db.execute(
+                "SELECT value FROM prefs WHERE key = 'S_GameTimeData'").fetchone()
+        except sqlite3.Error as e:
+            raise RoundFailure("store cannot be read: %s" % e)
         finally:
             db.close()
         if result != [("ok",)]:
