@@ -804,7 +804,7 @@ std::unique_ptr<UIPackage> PackageReader::Read(std::string_view text, std::strin
     try {
         root = json::parse(text);
     } catch (const json::exception& e) {
-        // Syntax errors and numbers beyond a double ("1e400") alike.
+        // Malformed text, or a number that does not fit a double.
         throw PackageError(std::string(source), "", "", std::string("not JSON: ") + e.what());
     }
     Reader r{std::string(source), std::string(source)};
