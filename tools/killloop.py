@@ -128,7 +128,7 @@ class KillLoop:
         with open(self.check_file, "w") as f:
             f.write(CHECK_SCRIPT)
         self.previous = None  # progress after the last clean quit
-        self.stats = {"killed": 0, "finished": 0, "failed": 0, "lost_online": 0}
+        self.stats = {"killed": 0, "finished": 0, "failed": 0, "lost_online": 0, "early": 0}
 
     def game(self, script, seed):
         return [self.binary, "--headless", "--data-dir", self.data_dir, "--clock",
@@ -215,6 +215,8 @@ class KillLoop:
 
     def run_round(self, round_no):
         killed_dumps, delay = self.play_and_kill(round_no)
+        if not any(d["scene"] == "MainScene" for d in killed_dumps):
+            self.stats["early"] += 1
         dumps = None
         try:
             stored_clock = self.check_store()
@@ -244,10 +246,10 @@ class KillLoop:
         finally:
             shutil.rmtree(self.work, ignore_errors=True)
         s = self.stats
-        print("killloop: %d rounds in %.0f s: %d killed, %d ended before the kill, %d failed; "
-              "most main-scene seconds lost by a kill: %.0f"
-              % (self.args.kills, time.monotonic() - start, s["killed"], s["finished"],
-                 s["failed"], s["lost_online"]))
+        print("killloop: %d rounds in %.0f s: %d killed (%d before the main scene), %d ended "
+              "before the kill, %d failed; most main-scene seconds lost by a kill: %.0f"
+              % (self.args.kills, time.monotonic() - start, s["killed"], s["early"],
+                 s["finished"], s["failed"], s["lost_online"]))
         return 1 if s["failed"] else 0
 
 
