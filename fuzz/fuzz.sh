@@ -13,7 +13,7 @@
 #   --keep-going    go on after a crash and collect them all (in fork mode)
 #   --timeout S     the longest one input may take before it counts as a hang (default 10)
 #
-# Exit status 0 when the run ended without a crash, a hang (10 s for one input), a leak or
+# Exit status 0 when the run ended without a crash, a hang (--timeout), a leak or
 # running out of memory (2 GB); otherwise the fuzzer's status, with the input in --findings.
 set -euo pipefail
 
@@ -36,7 +36,7 @@ while [ $# -gt 0 ]; do
     --findings) findings="$2"; shift 2 ;;
     --keep-going) keep_going=1; shift ;;
     --timeout) timeout="$2"; shift 2 ;;
-    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
