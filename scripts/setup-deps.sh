@@ -17,6 +17,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev xvfb xauth python3
   # checks of the installed desktop entry and AppStream metadata
   desktop-file-utils appstream
+  # fuzzers: clang with libFuzzer and the sanitizer runtimes it links
+  clang libclang-rt-dev
   # Java bridge
   openjdk-17-jdk-headless
 )
