@@ -9,15 +9,36 @@
 #include "platform/engine/Log.h"
 
 namespace Platform {
+
+// What the renderer's textures know of it: whether it is alive and whether a recorded frame
+// still refers to textures (those are destroyed when the frame is done).
+struct SdlRenderer::Shared {
+    bool recording = false;
+    std::vector<SDL_Texture*> doomed;
+};
+
 namespace {
 
 class SdlTexture final : public Texture {
   public:
-    SdlTexture(SDL_Texture* texture, int w, int h, std::weak_ptr<bool> owner)
-        : texture_(texture), w_(w), h_(h), owner_(std::move(owner)) {}
+    SdlTexture(SDL_Texture* texture, int w, int h, uint64_t serial, bool opaque,
+               std::weak_ptr<SdlRenderer::Shared> owner)
+        : texture_(texture),
+          w_(w),
+          h_(h),
+          serial_(serial),
+          opaque_(opaque),
+          owner_(std::move(owner)) {}
     ~SdlTexture() override {
-        // After the renderer is gone SDL has destroyed the texture already.
-        if (!owner_.expired()) SDL_DestroyTexture(texture_);
+        // After the renderer is gone SDL has destroyed the texture already. While a frame is
+        // being recorded it may still be drawn from at the frame's end.
+        if (auto owner = owner_.lock()) {
+            if (owner->recording) {
+                owner->doomed.push_back(texture_);
+            } else {
+                SDL_DestroyTexture(texture_);
+            }
+        }
     }
     int width() const override { return w_; }
     int height() const override { return h_; }
@@ -25,7 +46,9 @@ class SdlTexture final : public Texture {
     SDL_Texture* texture_;
     int w_;
     int h_;
-    std::weak_ptr<bool> owner_;
+    uint64_t serial_;
+    bool opaque_;
+    std::weak_ptr<SdlRenderer::Shared> owner_;
 };
 
 FRect Intersect(const FRect& a, const FRect& b) {
@@ -47,7 +70,7 @@ SDL_Rect ToPixels(const FRect& r) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Vec2 designSize)
-    : renderer_(renderer), alive_(std::make_shared<bool>(true)), design_(designSize) {
+    : renderer_(renderer), alive_(std::make_shared<Shared>()), design_(designSize) {
     if (renderer_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         letterbox_ = CurrentLetterbox();
@@ -71,10 +94,34 @@ Letterbox SdlRenderer::CurrentLetterbox() const {
     return Letterbox(design_, w, h);
 }
 
+uint32_t SdlRenderer::PixelFormatOf(const Texture& texture) {
+    auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
+    if (!sdl || sdl->owner_.expired()) return SDL_PIXELFORMAT_UNKNOWN;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_QueryTexture(sdl->texture_, &format, nullptr, nullptr, nullptr);
+    return format;
+}
+
+bool SdlRenderer::IsOpaque(const Texture& texture) {
+    auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
+    return sdl != nullptr && sdl->opaque_;
+}
+
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path) {
     if (!renderer_) return nullptr;
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) return nullptr;
+    // A picture without an alpha channel (the backgrounds) is held as RGBA like every other
+    // one: SDL's software renderer has no fast path from 24-bit pixels. Drawn whole, it needs
+    // no blending either.
+    const bool opaque = surface->format->Amask == 0 && !SDL_HasColorKey(surface) &&
+                        !SDL_ISPIXELFORMAT_INDEXED(surface->format->format);
+    if (opaque) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!rgba) return nullptr;
+        surface = rgba;
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     int w = surface->w;
     int h = surface->h;
@@ -82,7 +129,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path) {
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(texture, w, h, alive_);
+    return std::make_shared<SdlTexture>(texture, w, h, nextSerial_++, opaque, alive_);
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height,
@@ -97,12 +144,43 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height,
     SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(texture, width, height, alive_);
+    return std::make_shared<SdlTexture>(texture, width, height, nextSerial_++, false, alive_);
+}
+
+bool SdlRenderer::Command::operator==(const Command& o) const {
+    if (kind != o.kind || serial != o.serial || opaque != o.opaque) return false;
+    if (rect.x != o.rect.x || rect.y != o.rect.y || rect.w != o.rect.w || rect.h != o.rect.h)
+        return false;
+    if (color.r != o.color.r || color.g != o.color.g || color.b != o.color.b ||
+        color.a != o.color.a)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        if (corners[i].x != o.corners[i].x || corners[i].y != o.corners[i].y) return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::recording() const {
+    return alive_ && alive_->recording;
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
     letterbox_ = CurrentLetterbox();
+    clips_.clear();
+    if (presentOnChange_) {
+        alive_->recording = true;
+        frame_.clear();
+        frameClear_ = clear;
+        SDL_GetRendererOutputSize(renderer_, &frameOutputW_, &frameOutputH_);
+        // A frame that is shown whatever it holds is drawn as it comes.
+        live_ = dirty_;
+        if (!live_) return;
+    }
+    Clear(clear);
+}
+
+void SdlRenderer::Clear(Color clear) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -124,7 +202,23 @@ void SdlRenderer::ApplyClip() {
     SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
+void SdlRenderer::Record(const Command& command) {
+    frame_.push_back(command);
+    if (live_) Execute(command);
+}
+
 void SdlRenderer::PushClip(const FRect& rect) {
+    if (recording()) {
+        Command c;
+        c.kind = Command::Kind::PushClip;
+        c.rect = rect;
+        Record(c);
+        return;
+    }
+    ExecutePushClip(rect);
+}
+
+void SdlRenderer::ExecutePushClip(const FRect& rect) {
     FRect clip = clips_.empty() ? rect : Intersect(clips_.back(), rect);
     clip.w = std::max(0.0f, clip.w);
     clip.h = std::max(0.0f, clip.h);
@@ -133,6 +227,16 @@ void SdlRenderer::PushClip(const FRect& rect) {
 }
 
 void SdlRenderer::PopClip() {
+    if (recording()) {
+        Command c;
+        c.kind = Command::Kind::PopClip;
+        Record(c);
+        return;
+    }
+    ExecutePopClip();
+}
+
+void SdlRenderer::ExecutePopClip() {
     if (clips_.empty()) {
         Log::Warning("renderer: PopClip without PushClip");
         return;
@@ -141,8 +245,13 @@ void SdlRenderer::PopClip() {
     if (renderer_) ApplyClip();
 }
 
-void SdlRenderer::DrawGeometry(void* texture, const FRect* uv, const Vec2 corners[4], Color c) {
+void SdlRenderer::DrawGeometry(void* texture, bool opaque, const FRect* uv, const Vec2 corners[4],
+                               Color c) {
     if (!renderer_ || clipEmpty_) return;
+    // An opaque picture at full alpha covers what is below: copied, not blended.
+    if (opaque)
+        SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(texture),
+                                c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Vertex v[4];
     const float us[4] = {0.0f, 1.0f, 1.0f, 0.0f};
     const float vs[4] = {0.0f, 0.0f, 1.0f, 1.0f};
@@ -167,21 +276,91 @@ void SdlRenderer::DrawQuad(const Texture& texture, const FRect& source, const Ve
     if (sdl->w_ <= 0 || sdl->h_ <= 0) return;
     FRect uv{source.x / static_cast<float>(sdl->w_), source.y / static_cast<float>(sdl->h_),
              source.w / static_cast<float>(sdl->w_), source.h / static_cast<float>(sdl->h_)};
-    DrawGeometry(sdl->texture_, &uv, corners, tint);
+    if (recording()) {
+        Command c;
+        c.kind = Command::Kind::Quad;
+        c.opaque = sdl->opaque_;
+        c.serial = sdl->serial_;
+        c.texture = sdl->texture_;
+        c.rect = uv;
+        std::copy_n(corners, 4, c.corners);
+        c.color = tint;
+        Record(c);
+        return;
+    }
+    DrawGeometry(sdl->texture_, sdl->opaque_, &uv, corners, tint);
 }
 
 void SdlRenderer::FillQuad(const Vec2 corners[4], Color color) {
-    DrawGeometry(nullptr, nullptr, corners, color);
+    if (recording()) {
+        Command c;
+        c.kind = Command::Kind::Fill;
+        std::copy_n(corners, 4, c.corners);
+        c.color = color;
+        Record(c);
+        return;
+    }
+    DrawGeometry(nullptr, false, nullptr, corners, color);
+}
+
+void SdlRenderer::Execute(const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::Quad:
+            DrawGeometry(c.texture, c.opaque, &c.rect, c.corners, c.color);
+            break;
+        case Command::Kind::Fill:
+            DrawGeometry(nullptr, false, nullptr, c.corners, c.color);
+            break;
+        case Command::Kind::PushClip:
+            ExecutePushClip(c.rect);
+            break;
+        case Command::Kind::PopClip:
+            ExecutePopClip();
+            break;
+    }
 }
 
 void SdlRenderer::EndFrame() {
     if (!renderer_) return;
+    if (!recording()) {
+        Present();
+        return;
+    }
+    alive_->recording = false;
+    const bool same = !dirty_ && frame_ == shown_ && frameOutputW_ == shownOutputW_ &&
+                      frameOutputH_ == shownOutputH_ && frameClear_.r == shownClear_.r &&
+                      frameClear_.g == shownClear_.g && frameClear_.b == shownClear_.b &&
+                      frameClear_.a == shownClear_.a;
+    if (same) {
+        clips_.clear();
+        presented_ = false;
+    } else {
+        if (!live_) {
+            Clear(frameClear_);
+            for (const Command& c : frame_)
+                Execute(c);
+        }
+        Present();
+        dirty_ = false;
+        std::swap(frame_, shown_);
+        shownClear_ = frameClear_;
+        shownOutputW_ = frameOutputW_;
+        shownOutputH_ = frameOutputH_;
+    }
+    // Textures dropped while the frame was recorded.
+    for (SDL_Texture* texture : alive_->doomed)
+        SDL_DestroyTexture(texture);
+    alive_->doomed.clear();
+}
+
+void SdlRenderer::Present() {
     if (!clips_.empty()) {
         Log::Warning("renderer: frame ended with clips still pushed");
         clips_.clear();
     }
     if (keepFrames_) CaptureFrame();
     SDL_RenderPresent(renderer_);
+    presented_ = true;
 }
 
 void SdlRenderer::CaptureFrame() {
