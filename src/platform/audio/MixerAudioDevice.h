@@ -7,6 +7,8 @@
 
 namespace Platform {
 
+class MixerLibrary;
+
 class AudioError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -33,6 +35,7 @@ class MixerAudioDevice final : public AudioDevice {
     bool musicPlaying() const;
 
   private:
+    const MixerLibrary& mix_;
     bool listenerPaused_ = false;
     std::shared_ptr<bool> alive_;
 };
