@@ -67,6 +67,29 @@ SDL_Rect ToPixels(const FRect& r) {
     return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w);
+    const int y1 = std::max(a.y + a.h, b.y + b.h);
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+FRect BoundsOf(const Vec2 corners[4]) {
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, corners[i].x);
+        y0 = std::min(y0, corners[i].y);
+        x1 = std::max(x1, corners[i].x);
+        y1 = std::max(y1, corners[i].y);
+    }
+    return FRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Vec2 designSize)
@@ -83,6 +106,8 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::DestroyRenderer() {
     alive_.reset();
+    // SDL destroys the canvas with the renderer.
+    canvas_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
@@ -198,12 +223,16 @@ void SdlRenderer::ApplyClip() {
     FRect design{0.0f, 0.0f, design_.x, design_.y};
     FRect clip = clips_.empty() ? design : Intersect(clips_.back(), design);
     SDL_Rect pixels = ToPixels(letterbox_.ToOutput(clip));
+    if (damageClip_ != nullptr && !SDL_IntersectRect(&pixels, damageClip_, &pixels))
+        pixels = SDL_Rect{0, 0, 0, 0};
     clipEmpty_ = pixels.w <= 0 || pixels.h <= 0;
     SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 void SdlRenderer::Record(const Command& command) {
     frame_.push_back(command);
+    if (command.kind == Command::Kind::Quad || command.kind == Command::Kind::Fill)
+        frame_.back().box = BoundsOf(command.corners);
     if (live_) Execute(command);
 }
 
@@ -212,6 +241,7 @@ void SdlRenderer::PushClip(const FRect& rect) {
         Command c;
         c.kind = Command::Kind::PushClip;
         c.rect = rect;
+        c.box = rect;
         Record(c);
         return;
     }
@@ -335,7 +365,10 @@ void SdlRenderer::EndFrame() {
         clips_.clear();
         presented_ = false;
     } else {
-        if (!live_) {
+        if (live_) {
+            // Drawn straight onto the output: the canvas no longer holds what is shown.
+            canvasValid_ = false;
+        } else if (!DrawThroughCanvas()) {
             Clear(frameClear_);
             for (const Command& c : frame_)
                 Execute(c);
@@ -351,6 +384,140 @@ void SdlRenderer::EndFrame() {
     for (SDL_Texture* texture : alive_->doomed)
         SDL_DestroyTexture(texture);
     alive_->doomed.clear();
+}
+
+SDL_Rect SdlRenderer::OutputBox(const Command& c) const {
+    const Vec2 a = letterbox_.ToOutput(Vec2{c.box.x, c.box.y});
+    const Vec2 b = letterbox_.ToOutput(Vec2{c.box.x + c.box.w, c.box.y + c.box.h});
+    // A pixel more on each side: edges are rounded and filtered.
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))) - 1;
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))) - 1;
+    const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))) + 1;
+    const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y))) + 1;
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool SdlRenderer::FindDamage(std::vector<SDL_Rect>& rects) const {
+    rects.clear();
+    if (frameOutputW_ != shownOutputW_ || frameOutputH_ != shownOutputH_ ||
+        frameClear_.r != shownClear_.r || frameClear_.g != shownClear_.g ||
+        frameClear_.b != shownClear_.b || frameClear_.a != shownClear_.a)
+        return false;
+    const SDL_Rect output{0, 0, frameOutputW_, frameOutputH_};
+    auto add = [&](const Command& c) {
+        if (c.kind == Command::Kind::PopClip) return;
+        const SDL_Rect box = OutputBox(c);
+        SDL_Rect inside{0, 0, 0, 0};
+        if (SDL_IntersectRect(&box, &output, &inside)) rects.push_back(inside);
+    };
+    const size_t n = frame_.size();
+    const size_t m = shown_.size();
+    if (n == m) {
+        // Usually only values moved: compare call by call.
+        for (size_t i = 0; i < n; ++i) {
+            if (frame_[i] == shown_[i]) continue;
+            add(frame_[i]);
+            add(shown_[i]);
+        }
+    } else {
+        // Calls came or went: what lies between the common start and the common end.
+        size_t head = 0;
+        while (head < n && head < m && frame_[head] == shown_[head])
+            ++head;
+        size_t tail = 0;
+        while (tail < n - head && tail < m - head && frame_[n - 1 - tail] == shown_[m - 1 - tail])
+            ++tail;
+        for (size_t i = head; i < n - tail; ++i)
+            add(frame_[i]);
+        for (size_t i = head; i < m - tail; ++i)
+            add(shown_[i]);
+    }
+    // Overlapping parts become one, so no pixel is drawn twice.
+    std::vector<SDL_Rect> parts;
+    parts.reserve(rects.size());
+    for (SDL_Rect r : rects) {
+        for (size_t k = 0; k < parts.size();) {
+            if (Overlap(parts[k], r)) {
+                r = Union(parts[k], r);
+                parts[k] = parts.back();
+                parts.pop_back();
+                k = 0;  // grown: look at the others again
+            } else {
+                ++k;
+            }
+        }
+        parts.push_back(r);
+    }
+    rects.swap(parts);
+    constexpr size_t kMaxParts = 24;
+    long area = 0;
+    for (const SDL_Rect& r : rects)
+        area += static_cast<long>(r.w) * r.h;
+    // Past half the output, or in too many pieces, the whole frame is as cheap.
+    return rects.size() <= kMaxParts && area * 2 <= static_cast<long>(output.w) * output.h;
+}
+
+bool SdlRenderer::DrawThroughCanvas() {
+    if (canvasFailed_) return false;
+    if (canvas_ == nullptr || canvasW_ != frameOutputW_ || canvasH_ != frameOutputH_) {
+        if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+        canvasValid_ = false;
+        canvas_ = SDL_RenderTargetSupported(renderer_)
+                      ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, frameOutputW_, frameOutputH_)
+                      : nullptr;
+        if (canvas_ == nullptr) {
+            // Drawn whole every time instead.
+            canvasFailed_ = true;
+            return false;
+        }
+        canvasW_ = frameOutputW_;
+        canvasH_ = frameOutputH_;
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, canvas_) != 0) {
+        canvasFailed_ = true;
+        return false;
+    }
+    if (canvasValid_ && FindDamage(damage_)) {
+        const SDL_Rect viewport = ToPixels(letterbox_.viewport());
+        for (const SDL_Rect& part : damage_) {
+            // The part as the frame's start leaves it: bars black, the design its colour.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &part);
+            SDL_Rect inside{0, 0, 0, 0};
+            if (SDL_IntersectRect(&part, &viewport, &inside)) {
+                SDL_SetRenderDrawColor(renderer_, frameClear_.r, frameClear_.g, frameClear_.b,
+                                       frameClear_.a);
+                SDL_RenderFillRect(renderer_, &inside);
+            }
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            damageClip_ = &part;
+            clips_.clear();
+            ApplyClip();
+            for (const Command& c : frame_) {
+                if (c.kind == Command::Kind::PushClip || c.kind == Command::Kind::PopClip) {
+                    Execute(c);
+                    continue;
+                }
+                if (Overlap(OutputBox(c), part)) Execute(c);
+            }
+            damageClip_ = nullptr;
+            if (!clips_.empty()) break;  // unbalanced clips: reported when presented
+        }
+    } else {
+        Clear(frameClear_);
+        for (const Command& c : frame_)
+            Execute(c);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    canvasValid_ = true;
+    return true;
 }
 
 void SdlRenderer::Present() {

@@ -7,7 +7,9 @@
 #include "platform/engine/Letterbox.h"
 #include "platform/engine/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace Platform {
 
@@ -74,9 +76,18 @@ class SdlRenderer : public Renderer {
         FRect rect{};  // texture coordinates, or the clip
         Vec2 corners[4]{};
         Color color{};
+        FRect box{};  // what it covers, design coordinates
         bool operator==(const Command& other) const;
     };
     void Clear(Color clear);
+    // Output pixels a command may touch.
+    SDL_Rect OutputBox(const Command& command) const;
+    // The parts of the output that differ from the frame on screen; false when the whole
+    // frame is to be drawn again.
+    bool FindDamage(std::vector<SDL_Rect>& rects) const;
+    // Draws the recorded frame into the canvas (only the damaged parts when it can), then the
+    // canvas onto the output. False when there is no canvas.
+    bool DrawThroughCanvas();
     void ApplyClip();
     void ExecutePushClip(const FRect& rect);
     void ExecutePopClip();
@@ -104,6 +115,16 @@ class SdlRenderer : public Renderer {
     Color shownClear_{};
     int shownOutputW_ = -1;
     int shownOutputH_ = -1;
+    // The window's picture between frames: a changed frame redraws only what differs in it,
+    // then the whole canvas is copied out (the output's own contents are gone after a
+    // present).
+    SDL_Texture* canvas_ = nullptr;
+    int canvasW_ = 0;
+    int canvasH_ = 0;
+    bool canvasValid_ = false;
+    bool canvasFailed_ = false;
+    std::vector<SDL_Rect> damage_;
+    const SDL_Rect* damageClip_ = nullptr;
     Vec2 design_;
     Letterbox letterbox_;
     std::vector<FRect> clips_;  // design coordinates, each already intersected
