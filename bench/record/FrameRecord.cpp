@@ -37,6 +37,9 @@ class RecordingRenderer final : public Platform::Renderer {
   public:
     explicit RecordingRenderer(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
+    size_t loaded() const { return loaded_; }
+    size_t loadedPixels() const { return loadedPixels_; }
+
     void Keep(bool on) {
         if (on) out_.open(dir_ / "frame.txt");
         keep_ = on;
@@ -45,7 +48,11 @@ class RecordingRenderer final : public Platform::Renderer {
 
     std::shared_ptr<Platform::Texture> LoadTexture(const std::string& path) override {
         auto texture = inner_.LoadTexture(path);
-        if (texture) files_[texture.get()] = path;
+        if (texture) {
+            files_[texture.get()] = path;
+            ++loaded_;
+            loadedPixels_ += static_cast<size_t>(texture->width()) * texture->height();
+        }
         return texture;
     }
     std::shared_ptr<Platform::Texture> CreateTexture(int width, int height,
@@ -112,6 +119,8 @@ class RecordingRenderer final : public Platform::Renderer {
     std::ofstream out_;
     bool keep_ = false;
     int next_ = 0;
+    size_t loaded_ = 0;
+    size_t loadedPixels_ = 0;
 };
 
 }  // namespace
@@ -157,6 +166,8 @@ int main(int argc, char** argv) {
             renderer.Keep(false);
             std::string error;
             Platform::Screenshot::Save(renderer, out / "game.png", error);
+            std::cout << "frame record: " << renderer.loaded() << " pictures loaded ("
+                      << renderer.loadedPixels() * 4 / 1024 / 1024 << " MiB of pixels)\n";
         }
     }
     Master::World::Destroy();
