@@ -16,14 +16,20 @@ done
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/mewvale-frame.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
-# The game: a frame run and drawn (Google Benchmark's mean of its repetitions).
-"$BENCH" --benchmark_filter='^BM_FullBoardFrameDrawn$' --benchmark_repetitions=3 \
-    --benchmark_report_aggregates_only=true --benchmark_format=csv >"$WORK/game.csv" 2>/dev/null
-game=$(awk -F, '/_mean"?,/ { print $4 }' "$WORK/game.csv")
 "$RECORD" --out "$WORK/frame" >/dev/null
-bare_line=$("$BARE" --frame "$WORK/frame/frame.txt" --frames 200 --out "$WORK/bare.png")
-bare=$(echo "$bare_line" | awk '{ print $(NF - 3) }')
-calls=$(echo "$bare_line" | awk '{ print $3 }')
-awk -v g="$game" -v b="$bare" -v calls="$calls" 'BEGIN {
-    printf "main-screen frame, full board, software 720 x 1280: game %.2f ms, bare SDL (%d calls) %.2f ms: %.2fx\n",
-        g / 1000, calls, b / 1000, g / b }'
+# Rounds of the game (a frame run and drawn, Google Benchmark's mean) and the bare frame in
+# turn; the best of each, which a busy machine disturbs least.
+ROUNDS=${ROUNDS:-5}
+i=0
+while [ $i -lt "$ROUNDS" ]; do
+    "$BENCH" --benchmark_filter='^BM_FullBoardFrameDrawn$' --benchmark_min_time=0.3 \
+        --benchmark_format=csv 2>/dev/null | awk -F, '/BM_FullBoardFrameDrawn/ { print $3 }' >>"$WORK/game.txt"
+    "$BARE" --frame "$WORK/frame/frame.txt" --frames 60 >>"$WORK/bare.txt"
+    i=$((i + 1))
+done
+game=$(sort -n "$WORK/game.txt" | head -n 1)
+bare=$(awk '{ print $(NF - 3) }' "$WORK/bare.txt" | sort -n | head -n 1)
+calls=$(awk 'NR == 1 { print $3 }' "$WORK/bare.txt")
+awk -v g="$game" -v b="$bare" -v calls="$calls" -v rounds="$ROUNDS" 'BEGIN {
+    printf "main-screen frame, full board, software 720 x 1280 (best of %d): game %.2f ms, bare SDL (%d calls) %.2f ms: %.2fx\n",
+        rounds, g / 1000, calls, b / 1000, g / b }'

@@ -15,6 +15,9 @@ PACKAGES=(
   librsvg2-bin fonts-noto-core fonts-noto-cjk
   # tests and benchmarks; python3 runs the generators for the freshness tests
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev xvfb xauth python3
+  # whole-process benchmarks: /usr/bin/time, and Mesa's software OpenGL (llvmpipe) for the
+  # window under Xvfb
+  time libgl1-mesa-dri
   # Java bridge
   openjdk-17-jdk-headless
 )

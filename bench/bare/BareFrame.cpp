@@ -2,7 +2,8 @@
 // from one frame of the game's main screen (bench/record/FrameRecord.cpp) with SDL's software
 // renderer into a 720 x 1280 picture, as the game's screenshots are drawn. The pictures are
 // loaded the plain SDL way (IMG_Load, SDL_CreateTextureFromSurface); the quads are drawn as
-// two triangles each, as SDL draws rotated and tinted pictures. Prints the time per frame.
+// two triangles each, as SDL draws rotated and tinted pictures. Prints the processor time per
+// frame.
 //
 //   mewvale_bare_frame --frame DIR/frame.txt --frames N [--out FILE.png]
 
@@ -11,7 +12,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -173,14 +174,12 @@ int main(int argc, char** argv) {
         calls.push_back(c);
     }
     Draw(r, calls);  // warm up
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, which other work on a busy machine disturbs less than wall time.
+    const std::clock_t start = std::clock();
     for (int i = 0; i < frames; ++i)
         Draw(r, calls);
     SDL_RenderPresent(r);
-    const double us =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-            .count() /
-        frames;
+    const double us = static_cast<double>(std::clock() - start) * 1e6 / CLOCKS_PER_SEC / frames;
     std::printf("bare frame: %zu calls, %.0f us per frame\n", calls.size(), us);
     if (!outPath.empty()) IMG_SavePNG(target, outPath.c_str());
     SDL_DestroyRenderer(r);

@@ -397,7 +397,7 @@ SDL_Rect SdlRenderer::OutputBox(const Command& c) const {
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-bool SdlRenderer::FindDamage(std::vector<SDL_Rect>& rects) const {
+bool SdlRenderer::FindDamage(std::vector<SDL_Rect>& rects) {
     rects.clear();
     if (frameOutputW_ != shownOutputW_ || frameOutputH_ != shownOutputH_ ||
         frameClear_.r != shownClear_.r || frameClear_.g != shownClear_.g ||
@@ -433,8 +433,8 @@ bool SdlRenderer::FindDamage(std::vector<SDL_Rect>& rects) const {
             add(shown_[i]);
     }
     // Overlapping parts become one, so no pixel is drawn twice.
-    std::vector<SDL_Rect> parts;
-    parts.reserve(rects.size());
+    std::vector<SDL_Rect>& parts = merged_;
+    parts.clear();
     for (SDL_Rect r : rects) {
         for (size_t k = 0; k < parts.size();) {
             if (Overlap(parts[k], r)) {

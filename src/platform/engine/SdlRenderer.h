@@ -84,7 +84,7 @@ class SdlRenderer : public Renderer {
     SDL_Rect OutputBox(const Command& command) const;
     // The parts of the output that differ from the frame on screen; false when the whole
     // frame is to be drawn again.
-    bool FindDamage(std::vector<SDL_Rect>& rects) const;
+    bool FindDamage(std::vector<SDL_Rect>& rects);
     // Draws the recorded frame into the canvas (only the damaged parts when it can), then the
     // canvas onto the output. False when there is no canvas.
     bool DrawThroughCanvas();
@@ -124,6 +124,7 @@ class SdlRenderer : public Renderer {
     bool canvasValid_ = false;
     bool canvasFailed_ = false;
     std::vector<SDL_Rect> damage_;
+    std::vector<SDL_Rect> merged_;
     const SDL_Rect* damageClip_ = nullptr;
     Vec2 design_;
     Letterbox letterbox_;
