@@ -185,12 +185,14 @@ bool WindowHost::HandleEvents(FrameLoop& loop) {
                                           e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
                                           e.window.event == SDL_WINDOWEVENT_RESTORED))
             TrackPlacement();
-        // What was on screen may be gone: the next frame is shown whatever it holds.
-        if (e.type == SDL_WINDOWEVENT &&
-            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-             e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
-             e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+        // What was on screen may be gone (and with a lost device, the canvas too): the next
+        // frame is shown whatever it holds.
+        if ((e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                           e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                           e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                                           e.window.event == SDL_WINDOWEVENT_RESTORED)) ||
+            e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
             renderer_->Invalidate();
             lastPresent_ = SDL_GetTicks64();
         }
