@@ -19,6 +19,9 @@ PACKAGES=(
   desktop-file-utils appstream
   # fuzzers: clang with libFuzzer and the sanitizer runtimes it links
   clang libclang-rt-dev
+  # whole-process benchmarks: /usr/bin/time, and Mesa's software OpenGL (llvmpipe) for the
+  # window under Xvfb
+  time libgl1-mesa-dri
   # Java bridge
   openjdk-17-jdk-headless
 )
