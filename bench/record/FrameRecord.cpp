@@ -55,6 +55,16 @@ class RecordingRenderer final : public Platform::Renderer {
         }
         return texture;
     }
+    // Only packed builds load pictures from bytes; the bench's resources are loose files, whose
+    // paths the bare program reads.
+    std::shared_ptr<Platform::Texture> LoadTextureFromBytes(const std::string& bytes) override {
+        auto texture = inner_.LoadTextureFromBytes(bytes);
+        if (texture) {
+            ++loaded_;
+            loadedPixels_ += static_cast<size_t>(texture->width()) * texture->height();
+        }
+        return texture;
+    }
     std::shared_ptr<Platform::Texture> CreateTexture(int width, int height,
                                                      const std::vector<uint8_t>& rgba) override {
         auto texture = inner_.CreateTexture(width, height, rgba);
