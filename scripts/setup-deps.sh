@@ -17,6 +17,11 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev xvfb xauth python3
   # checks of the installed desktop entry and AppStream metadata
   desktop-file-utils appstream
+  # fuzzers: clang with libFuzzer and the sanitizer runtimes it links
+  clang libclang-rt-dev
+  # whole-process benchmarks: /usr/bin/time, and Mesa's software OpenGL (llvmpipe) for the
+  # window under Xvfb
+  time libgl1-mesa-dri
   # Java bridge
   openjdk-17-jdk-headless
 )

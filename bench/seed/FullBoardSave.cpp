@@ -1,5 +1,6 @@
 #include "FullBoardSave.h"
 
+#include <algorithm>
 #include <string>
 
 #include "economy/BigInt.h"
@@ -17,7 +18,8 @@
 namespace Bench {
 
 void WriteFullBoardSave(const std::filesystem::path& dataDir,
-                        const std::filesystem::path& resourceDir, int64_t clock, int boostSeconds) {
+                        const std::filesystem::path& resourceDir, int64_t clock, int boostSeconds,
+                        int cats) {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     Master::World::Options options;
@@ -40,7 +42,7 @@ void WriteFullBoardSave(const std::filesystem::path& dataDir,
     // Twelve nests of low pairs (1, 1, 2, 2, ... 6, 6) for the auto merge to work on, and
     // thirteen cats of the top level, which never merge: the free cats that refill the low
     // nests keep the merges going while the board stays full.
-    for (int32_t id = 0; id < Presenter::NestPresenter::MAX_NEST_COUNT; ++id)
+    for (int32_t id = 0; id < std::min(cats, Presenter::NestPresenter::MAX_NEST_COUNT); ++id)
         nest.SetCatToNest(id, id < 12 ? 1 + id / 2 : 50, true);
     Player::reward().AddGold(BigInt::Parse("1" + std::string(60, '0')));
     Player::game().RewardBuffDuration("auto_merge", boostSeconds);

@@ -18,12 +18,15 @@ int main(int argc, char** argv) {
         ->required();
     cli.add_option("--clock", clock, "wall clock of the save, Unix seconds");
     cli.add_option("--boost", boostSeconds, "seconds of auto merge")->check(CLI::PositiveNumber);
+    int cats = 25;
+    cli.add_option("--cats", cats, "nests holding a cat (0: an empty board)")
+        ->check(CLI::Range(0, 25));
     CLI11_PARSE(cli, argc, argv);
 
     Platform::Log::SetSink([](Platform::Log::Level level, std::string_view line) {
         if (level == Platform::Log::Level::Error) std::cerr << line << "\n";
     });
-    Bench::WriteFullBoardSave(dataDir, MEWVALE_RESOURCE_DIR, clock, boostSeconds);
+    Bench::WriteFullBoardSave(dataDir, MEWVALE_RESOURCE_DIR, clock, boostSeconds, cats);
     std::cout << "full board written to " << dataDir << "\n";
     return 0;
 }

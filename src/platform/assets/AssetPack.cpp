@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "platform/assets/AssetError.h"
 #include "platform/assets/PackCipher.h"
@@ -183,23 +184,30 @@ std::optional<std::string> AssetPack::Read(std::string_view asset) const {
 
 std::vector<std::string> AssetPack::AssetNames() const {
     std::vector<std::string> out;
-    std::function<void(const std::string&)> walk = [&](const std::string& dir) {
-        std::string full = dir.empty() ? mountPoint_ : PathOf(dir);
+    // Folders still to list, walked without recursion: an archive decides how deep it goes.
+    std::vector<std::string> folders{""};
+    while (!folders.empty()) {
+        const std::string dir = std::move(folders.back());
+        folders.pop_back();
+        const std::string full = dir.empty() ? mountPoint_ : PathOf(dir);
         char** list = PHYSFS_enumerateFiles(full.c_str());
-        if (!list) return;
+        if (!list) continue;
         for (char** it = list; *it; ++it) {
-            std::string rel = dir.empty() ? std::string(*it) : dir + "/" + *it;
+            // An entry named "/" or "a//b" shows as an empty name, which would list the same
+            // folder again for ever; such entries cannot be asked for by name anyway.
+            const std::string_view part(*it);
+            if (part.empty() || part == "." || part == "..") continue;
+            std::string rel = dir.empty() ? std::string(part) : dir + "/" + std::string(part);
             PHYSFS_Stat stat{};
             if (PHYSFS_stat(PathOf(rel).c_str(), &stat) == 0) continue;
             if (stat.filetype == PHYSFS_FILETYPE_DIRECTORY) {
-                walk(rel);
+                folders.push_back(std::move(rel));
             } else if (stat.filetype == PHYSFS_FILETYPE_REGULAR) {
-                out.push_back(rel);
+                out.push_back(std::move(rel));
             }
         }
         PHYSFS_freeList(list);
-    };
-    walk("");
+    }
     std::sort(out.begin(), out.end());
     return out;
 }

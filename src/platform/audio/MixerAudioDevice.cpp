@@ -1,13 +1,13 @@
 #include "platform/audio/MixerAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/engine/Log.h"
 
 namespace Platform {
@@ -22,12 +22,17 @@ constexpr int kUiGroup = 2;
 
 class MixerClip final : public AudioClip {
   public:
-    MixerClip(std::string name, double length, Mix_Chunk* chunk, std::weak_ptr<bool> device)
-        : AudioClip(std::move(name), length), chunk_(chunk), device_(std::move(device)) {}
+    MixerClip(const MixerLibrary& mix, std::string name, double length, Mix_Chunk* chunk,
+              std::weak_ptr<bool> device)
+        : AudioClip(std::move(name), length),
+          mix_(mix),
+          chunk_(chunk),
+          device_(std::move(device)) {}
     ~MixerClip() override {
         // A clip kept past its device only frees its samples (the mixer is closed).
-        Mix_FreeChunk(chunk_);
+        mix_.FreeChunk(chunk_);
     }
+    const MixerLibrary& mix_;
     Mix_Chunk* chunk_;
     std::weak_ptr<bool> device_;
 };
@@ -62,27 +67,35 @@ void RouteAlsaMessages() {
     if (symbol == nullptr) return;
     reinterpret_cast<SetHandler>(symbol)(&AlsaToLog);
 }
+
+// The loaded library, or AudioError.
+const MixerLibrary& Library() {
+    std::string error;
+    const MixerLibrary* library = MixerLibrary::Get(error);
+    if (library == nullptr) throw AudioError("no audio output: " + error);
+    return *library;
+}
 }  // namespace
 
-MixerAudioDevice::MixerAudioDevice() : alive_(std::make_shared<bool>(true)) {
+MixerAudioDevice::MixerAudioDevice() : mix_(Library()), alive_(std::make_shared<bool>(true)) {
     RouteAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw AudioError(std::string("no audio output: ") + SDL_GetError());
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::string error = Mix_GetError();
+    if (mix_.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw AudioError("no audio output: " + error);
     }
-    Mix_AllocateChannels(kUiLast + 1);
-    Mix_ReserveChannels(1);
-    Mix_GroupChannels(kSoundFirst, kSoundLast, kSoundGroup);
-    Mix_GroupChannels(kUiFirst, kUiLast, kUiGroup);
+    mix_.AllocateChannels(kUiLast + 1);
+    mix_.ReserveChannels(1);
+    mix_.GroupChannels(kSoundFirst, kSoundLast, kSoundGroup);
+    mix_.GroupChannels(kUiFirst, kUiLast, kUiGroup);
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
     alive_.reset();
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    mix_.HaltChannel(-1);
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -98,60 +111,60 @@ std::shared_ptr<AudioClip> MixerAudioDevice::LoadClipFromBytes(const std::string
 std::shared_ptr<AudioClip> MixerAudioDevice::FromStream(SDL_RWops* rw, const std::string& name) {
     if (!rw) return nullptr;
     // The stream is closed here: the mixer leaks it when a file is no sound at all.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    Mix_Chunk* chunk = mix_.LoadWAV_RW(rw, 0);
     SDL_RWclose(rw);
     if (!chunk) return nullptr;
     int freq = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
+    mix_.QuerySpec(&freq, &format, &channels);
     double bytesPerSecond = static_cast<double>(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     double length = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0;
-    return std::make_shared<MixerClip>(name, length, chunk, alive_);
+    return std::make_shared<MixerClip>(mix_, name, length, chunk, alive_);
 }
 
 void MixerAudioDevice::PlayMusic(const AudioClip& clip) {
     const MixerClip* own = Own(clip, alive_);
     if (!own) return;
-    Mix_HaltChannel(kMusicChannel);
-    Mix_PlayChannel(kMusicChannel, own->chunk_, -1);
+    mix_.HaltChannel(kMusicChannel);
+    mix_.PlayChannel(kMusicChannel, own->chunk_, -1);
 }
 
 void MixerAudioDevice::StopMusic() {
-    Mix_HaltChannel(kMusicChannel);
+    mix_.HaltChannel(kMusicChannel);
 }
 
 void MixerAudioDevice::SetMusicPaused(bool paused) {
     if (paused) {
-        Mix_Pause(kMusicChannel);
+        mix_.Pause(kMusicChannel);
     } else {
-        Mix_Resume(kMusicChannel);
+        mix_.Resume(kMusicChannel);
     }
 }
 
 bool MixerAudioDevice::musicPlaying() const {
-    return Mix_Playing(kMusicChannel) != 0 && Mix_Paused(kMusicChannel) == 0;
+    return mix_.Playing(kMusicChannel) != 0 && mix_.Paused(kMusicChannel) == 0;
 }
 
 void MixerAudioDevice::PlayOneShot(const AudioClip& clip, Channel channel) {
     const MixerClip* own = Own(clip, alive_);
     if (!own) return;
     int group = channel == Channel::Sound ? kSoundGroup : kUiGroup;
-    int ch = Mix_GroupAvailable(group);
+    int ch = mix_.GroupAvailable(group);
     // All busy: the oldest sound of the group makes room.
-    if (ch < 0) ch = Mix_GroupOldest(group);
+    if (ch < 0) ch = mix_.GroupOldest(group);
     if (ch < 0) return;
-    Mix_PlayChannel(ch, own->chunk_, 0);
-    if (channel == Channel::Sound && listenerPaused_) Mix_Pause(ch);
+    mix_.PlayChannel(ch, own->chunk_, 0);
+    if (channel == Channel::Sound && listenerPaused_) mix_.Pause(ch);
 }
 
 void MixerAudioDevice::SetListenerPaused(bool paused) {
     listenerPaused_ = paused;
     for (int ch = kSoundFirst; ch <= kSoundLast; ++ch) {
         if (paused) {
-            Mix_Pause(ch);
+            mix_.Pause(ch);
         } else {
-            Mix_Resume(ch);
+            mix_.Resume(ch);
         }
     }
 }

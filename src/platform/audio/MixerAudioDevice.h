@@ -9,6 +9,8 @@ struct SDL_RWops;
 
 namespace Platform {
 
+class MixerLibrary;
+
 class AudioError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -38,6 +40,7 @@ class MixerAudioDevice final : public AudioDevice {
 
   private:
     std::shared_ptr<AudioClip> FromStream(SDL_RWops* rw, const std::string& name);
+    const MixerLibrary& mix_;
     bool listenerPaused_ = false;
     std::shared_ptr<bool> alive_;
 };

@@ -9,15 +9,36 @@
 #include "platform/engine/Log.h"
 
 namespace Platform {
+
+// What the renderer's textures know of it: whether it is alive and whether a recorded frame
+// still refers to textures (those are destroyed when the frame is done).
+struct SdlRenderer::Shared {
+    bool recording = false;
+    std::vector<SDL_Texture*> doomed;
+};
+
 namespace {
 
 class SdlTexture final : public Texture {
   public:
-    SdlTexture(SDL_Texture* texture, int w, int h, std::weak_ptr<bool> owner)
-        : texture_(texture), w_(w), h_(h), owner_(std::move(owner)) {}
+    SdlTexture(SDL_Texture* texture, int w, int h, uint64_t serial, bool opaque,
+               std::weak_ptr<SdlRenderer::Shared> owner)
+        : texture_(texture),
+          w_(w),
+          h_(h),
+          serial_(serial),
+          opaque_(opaque),
+          owner_(std::move(owner)) {}
     ~SdlTexture() override {
-        // After the renderer is gone SDL has destroyed the texture already.
-        if (!owner_.expired()) SDL_DestroyTexture(texture_);
+        // After the renderer is gone SDL has destroyed the texture already. While a frame is
+        // being recorded it may still be drawn from at the frame's end.
+        if (auto owner = owner_.lock()) {
+            if (owner->recording) {
+                owner->doomed.push_back(texture_);
+            } else {
+                SDL_DestroyTexture(texture_);
+            }
+        }
     }
     int width() const override { return w_; }
     int height() const override { return h_; }
@@ -25,7 +46,9 @@ class SdlTexture final : public Texture {
     SDL_Texture* texture_;
     int w_;
     int h_;
-    std::weak_ptr<bool> owner_;
+    uint64_t serial_;
+    bool opaque_;
+    std::weak_ptr<SdlRenderer::Shared> owner_;
 };
 
 FRect Intersect(const FRect& a, const FRect& b) {
@@ -44,10 +67,33 @@ SDL_Rect ToPixels(const FRect& r) {
     return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w);
+    const int y1 = std::max(a.y + a.h, b.y + b.h);
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+FRect BoundsOf(const Vec2 corners[4]) {
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, corners[i].x);
+        y0 = std::min(y0, corners[i].y);
+        x1 = std::max(x1, corners[i].x);
+        y1 = std::max(y1, corners[i].y);
+    }
+    return FRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Vec2 designSize)
-    : renderer_(renderer), alive_(std::make_shared<bool>(true)), design_(designSize) {
+    : renderer_(renderer), alive_(std::make_shared<Shared>()), design_(designSize) {
     if (renderer_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         letterbox_ = CurrentLetterbox();
@@ -60,6 +106,8 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::DestroyRenderer() {
     alive_.reset();
+    // SDL destroys the canvas with the renderer.
+    canvas_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
@@ -69,6 +117,19 @@ Letterbox SdlRenderer::CurrentLetterbox() const {
     int h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     return Letterbox(design_, w, h);
+}
+
+uint32_t SdlRenderer::PixelFormatOf(const Texture& texture) {
+    auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
+    if (!sdl || sdl->owner_.expired()) return SDL_PIXELFORMAT_UNKNOWN;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_QueryTexture(sdl->texture_, &format, nullptr, nullptr, nullptr);
+    return format;
+}
+
+bool SdlRenderer::IsOpaque(const Texture& texture) {
+    auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
+    return sdl != nullptr && sdl->opaque_;
 }
 
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path) {
@@ -85,6 +146,17 @@ std::shared_ptr<Texture> SdlRenderer::LoadTextureFromBytes(const std::string& by
 
 std::shared_ptr<Texture> SdlRenderer::FromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
+    // A picture without an alpha channel (the backgrounds) is held as RGBA like every other
+    // one: SDL's software renderer has no fast path from 24-bit pixels. Drawn whole, it needs
+    // no blending either.
+    const bool opaque = surface->format->Amask == 0 && !SDL_HasColorKey(surface) &&
+                        !SDL_ISPIXELFORMAT_INDEXED(surface->format->format);
+    if (opaque) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!rgba) return nullptr;
+        surface = rgba;
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     int w = surface->w;
     int h = surface->h;
@@ -92,7 +164,7 @@ std::shared_ptr<Texture> SdlRenderer::FromSurface(SDL_Surface* surface) {
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(texture, w, h, alive_);
+    return std::make_shared<SdlTexture>(texture, w, h, nextSerial_++, opaque, alive_);
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height,
@@ -107,12 +179,43 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height,
     SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(texture, width, height, alive_);
+    return std::make_shared<SdlTexture>(texture, width, height, nextSerial_++, false, alive_);
+}
+
+bool SdlRenderer::Command::operator==(const Command& o) const {
+    if (kind != o.kind || serial != o.serial || opaque != o.opaque) return false;
+    if (rect.x != o.rect.x || rect.y != o.rect.y || rect.w != o.rect.w || rect.h != o.rect.h)
+        return false;
+    if (color.r != o.color.r || color.g != o.color.g || color.b != o.color.b ||
+        color.a != o.color.a)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        if (corners[i].x != o.corners[i].x || corners[i].y != o.corners[i].y) return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::recording() const {
+    return alive_ && alive_->recording;
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
     letterbox_ = CurrentLetterbox();
+    clips_.clear();
+    if (presentOnChange_) {
+        alive_->recording = true;
+        frame_.clear();
+        frameClear_ = clear;
+        SDL_GetRendererOutputSize(renderer_, &frameOutputW_, &frameOutputH_);
+        // A frame that is shown whatever it holds is drawn as it comes.
+        live_ = dirty_;
+        if (!live_) return;
+    }
+    Clear(clear);
+}
+
+void SdlRenderer::Clear(Color clear) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -130,11 +233,32 @@ void SdlRenderer::ApplyClip() {
     FRect design{0.0f, 0.0f, design_.x, design_.y};
     FRect clip = clips_.empty() ? design : Intersect(clips_.back(), design);
     SDL_Rect pixels = ToPixels(letterbox_.ToOutput(clip));
+    if (damageClip_ != nullptr && !SDL_IntersectRect(&pixels, damageClip_, &pixels))
+        pixels = SDL_Rect{0, 0, 0, 0};
     clipEmpty_ = pixels.w <= 0 || pixels.h <= 0;
     SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
+void SdlRenderer::Record(const Command& command) {
+    frame_.push_back(command);
+    if (command.kind == Command::Kind::Quad || command.kind == Command::Kind::Fill)
+        frame_.back().box = BoundsOf(command.corners);
+    if (live_) Execute(command);
+}
+
 void SdlRenderer::PushClip(const FRect& rect) {
+    if (recording()) {
+        Command c;
+        c.kind = Command::Kind::PushClip;
+        c.rect = rect;
+        c.box = rect;
+        Record(c);
+        return;
+    }
+    ExecutePushClip(rect);
+}
+
+void SdlRenderer::ExecutePushClip(const FRect& rect) {
     FRect clip = clips_.empty() ? rect : Intersect(clips_.back(), rect);
     clip.w = std::max(0.0f, clip.w);
     clip.h = std::max(0.0f, clip.h);
@@ -143,6 +267,16 @@ void SdlRenderer::PushClip(const FRect& rect) {
 }
 
 void SdlRenderer::PopClip() {
+    if (recording()) {
+        Command c;
+        c.kind = Command::Kind::PopClip;
+        Record(c);
+        return;
+    }
+    ExecutePopClip();
+}
+
+void SdlRenderer::ExecutePopClip() {
     if (clips_.empty()) {
         Log::Warning("renderer: PopClip without PushClip");
         return;
@@ -151,8 +285,13 @@ void SdlRenderer::PopClip() {
     if (renderer_) ApplyClip();
 }
 
-void SdlRenderer::DrawGeometry(void* texture, const FRect* uv, const Vec2 corners[4], Color c) {
+void SdlRenderer::DrawGeometry(void* texture, bool opaque, const FRect* uv, const Vec2 corners[4],
+                               Color c) {
     if (!renderer_ || clipEmpty_) return;
+    // An opaque picture at full alpha covers what is below: copied, not blended.
+    if (opaque)
+        SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(texture),
+                                c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Vertex v[4];
     const float us[4] = {0.0f, 1.0f, 1.0f, 0.0f};
     const float vs[4] = {0.0f, 0.0f, 1.0f, 1.0f};
@@ -177,21 +316,228 @@ void SdlRenderer::DrawQuad(const Texture& texture, const FRect& source, const Ve
     if (sdl->w_ <= 0 || sdl->h_ <= 0) return;
     FRect uv{source.x / static_cast<float>(sdl->w_), source.y / static_cast<float>(sdl->h_),
              source.w / static_cast<float>(sdl->w_), source.h / static_cast<float>(sdl->h_)};
-    DrawGeometry(sdl->texture_, &uv, corners, tint);
+    if (recording()) {
+        Command c;
+        c.kind = Command::Kind::Quad;
+        c.opaque = sdl->opaque_;
+        c.serial = sdl->serial_;
+        c.texture = sdl->texture_;
+        c.rect = uv;
+        std::copy_n(corners, 4, c.corners);
+        c.color = tint;
+        Record(c);
+        return;
+    }
+    DrawGeometry(sdl->texture_, sdl->opaque_, &uv, corners, tint);
 }
 
 void SdlRenderer::FillQuad(const Vec2 corners[4], Color color) {
-    DrawGeometry(nullptr, nullptr, corners, color);
+    if (recording()) {
+        Command c;
+        c.kind = Command::Kind::Fill;
+        std::copy_n(corners, 4, c.corners);
+        c.color = color;
+        Record(c);
+        return;
+    }
+    DrawGeometry(nullptr, false, nullptr, corners, color);
+}
+
+void SdlRenderer::Execute(const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::Quad:
+            DrawGeometry(c.texture, c.opaque, &c.rect, c.corners, c.color);
+            break;
+        case Command::Kind::Fill:
+            DrawGeometry(nullptr, false, nullptr, c.corners, c.color);
+            break;
+        case Command::Kind::PushClip:
+            ExecutePushClip(c.rect);
+            break;
+        case Command::Kind::PopClip:
+            ExecutePopClip();
+            break;
+    }
 }
 
 void SdlRenderer::EndFrame() {
     if (!renderer_) return;
+    if (!recording()) {
+        Present();
+        return;
+    }
+    alive_->recording = false;
+    const bool same = !dirty_ && frame_ == shown_ && frameOutputW_ == shownOutputW_ &&
+                      frameOutputH_ == shownOutputH_ && frameClear_.r == shownClear_.r &&
+                      frameClear_.g == shownClear_.g && frameClear_.b == shownClear_.b &&
+                      frameClear_.a == shownClear_.a;
+    if (same) {
+        clips_.clear();
+        presented_ = false;
+    } else {
+        if (live_) {
+            // Drawn straight onto the output: the canvas no longer holds what is shown.
+            canvasValid_ = false;
+        } else if (!DrawThroughCanvas()) {
+            Clear(frameClear_);
+            for (const Command& c : frame_)
+                Execute(c);
+        }
+        Present();
+        dirty_ = false;
+        std::swap(frame_, shown_);
+        shownClear_ = frameClear_;
+        shownOutputW_ = frameOutputW_;
+        shownOutputH_ = frameOutputH_;
+    }
+    // Textures dropped while the frame was recorded.
+    for (SDL_Texture* texture : alive_->doomed)
+        SDL_DestroyTexture(texture);
+    alive_->doomed.clear();
+}
+
+SDL_Rect SdlRenderer::OutputBox(const Command& c) const {
+    const Vec2 a = letterbox_.ToOutput(Vec2{c.box.x, c.box.y});
+    const Vec2 b = letterbox_.ToOutput(Vec2{c.box.x + c.box.w, c.box.y + c.box.h});
+    // A pixel more on each side: edges are rounded and filtered.
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))) - 1;
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))) - 1;
+    const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))) + 1;
+    const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y))) + 1;
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool SdlRenderer::FindDamage(std::vector<SDL_Rect>& rects) {
+    rects.clear();
+    if (frameOutputW_ != shownOutputW_ || frameOutputH_ != shownOutputH_ ||
+        frameClear_.r != shownClear_.r || frameClear_.g != shownClear_.g ||
+        frameClear_.b != shownClear_.b || frameClear_.a != shownClear_.a)
+        return false;
+    const SDL_Rect output{0, 0, frameOutputW_, frameOutputH_};
+    auto add = [&](const Command& c) {
+        if (c.kind == Command::Kind::PopClip) return;
+        const SDL_Rect box = OutputBox(c);
+        SDL_Rect inside{0, 0, 0, 0};
+        if (SDL_IntersectRect(&box, &output, &inside)) rects.push_back(inside);
+    };
+    const size_t n = frame_.size();
+    const size_t m = shown_.size();
+    if (n == m) {
+        // Usually only values moved: compare call by call.
+        for (size_t i = 0; i < n; ++i) {
+            if (frame_[i] == shown_[i]) continue;
+            add(frame_[i]);
+            add(shown_[i]);
+        }
+    } else {
+        // Calls came or went: what lies between the common start and the common end.
+        size_t head = 0;
+        while (head < n && head < m && frame_[head] == shown_[head])
+            ++head;
+        size_t tail = 0;
+        while (tail < n - head && tail < m - head && frame_[n - 1 - tail] == shown_[m - 1 - tail])
+            ++tail;
+        for (size_t i = head; i < n - tail; ++i)
+            add(frame_[i]);
+        for (size_t i = head; i < m - tail; ++i)
+            add(shown_[i]);
+    }
+    // Overlapping parts become one, so no pixel is drawn twice.
+    std::vector<SDL_Rect>& parts = merged_;
+    parts.clear();
+    for (SDL_Rect r : rects) {
+        for (size_t k = 0; k < parts.size();) {
+            if (Overlap(parts[k], r)) {
+                r = Union(parts[k], r);
+                parts[k] = parts.back();
+                parts.pop_back();
+                k = 0;  // grown: look at the others again
+            } else {
+                ++k;
+            }
+        }
+        parts.push_back(r);
+    }
+    rects.swap(parts);
+    constexpr size_t kMaxParts = 24;
+    long area = 0;
+    for (const SDL_Rect& r : rects)
+        area += static_cast<long>(r.w) * r.h;
+    // Past half the output, or in too many pieces, the whole frame is as cheap.
+    return rects.size() <= kMaxParts && area * 2 <= static_cast<long>(output.w) * output.h;
+}
+
+bool SdlRenderer::DrawThroughCanvas() {
+    if (canvasFailed_) return false;
+    if (canvas_ == nullptr || canvasW_ != frameOutputW_ || canvasH_ != frameOutputH_) {
+        if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+        canvasValid_ = false;
+        canvas_ = SDL_RenderTargetSupported(renderer_)
+                      ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, frameOutputW_, frameOutputH_)
+                      : nullptr;
+        if (canvas_ == nullptr) {
+            // Drawn whole every time instead.
+            canvasFailed_ = true;
+            return false;
+        }
+        canvasW_ = frameOutputW_;
+        canvasH_ = frameOutputH_;
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, canvas_) != 0) {
+        canvasFailed_ = true;
+        return false;
+    }
+    if (canvasValid_ && FindDamage(damage_)) {
+        const SDL_Rect viewport = ToPixels(letterbox_.viewport());
+        for (const SDL_Rect& part : damage_) {
+            // The part as the frame's start leaves it: bars black, the design its colour.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &part);
+            SDL_Rect inside{0, 0, 0, 0};
+            if (SDL_IntersectRect(&part, &viewport, &inside)) {
+                SDL_SetRenderDrawColor(renderer_, frameClear_.r, frameClear_.g, frameClear_.b,
+                                       frameClear_.a);
+                SDL_RenderFillRect(renderer_, &inside);
+            }
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            damageClip_ = &part;
+            clips_.clear();
+            ApplyClip();
+            for (const Command& c : frame_) {
+                if (c.kind == Command::Kind::PushClip || c.kind == Command::Kind::PopClip) {
+                    Execute(c);
+                    continue;
+                }
+                if (Overlap(OutputBox(c), part)) Execute(c);
+            }
+            damageClip_ = nullptr;
+            if (!clips_.empty()) break;  // unbalanced clips: reported when presented
+        }
+    } else {
+        Clear(frameClear_);
+        for (const Command& c : frame_)
+            Execute(c);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    canvasValid_ = true;
+    return true;
+}
+
+void SdlRenderer::Present() {
     if (!clips_.empty()) {
         Log::Warning("renderer: frame ended with clips still pushed");
         clips_.clear();
     }
     if (keepFrames_) CaptureFrame();
     SDL_RenderPresent(renderer_);
+    presented_ = true;
 }
 
 void SdlRenderer::CaptureFrame() {

@@ -156,9 +156,17 @@ std::vector<TtfTextRasterizer::Run> TtfTextRasterizer::SplitRuns(const std::stri
     std::vector<Run> runs;
     if (!CheckStyle(style)) return runs;
     const auto& chain = Chain(style);
-    std::vector<TTF_Font*> fonts;
-    for (const auto& face : chain)
-        fonts.push_back(OpenFont(face, style.size, 0));
+    // A fallback is opened only when a glyph is missing from the fonts before it: Latin text
+    // never opens the big CJK collections.
+    std::vector<TTF_Font*> fonts(chain.size(), nullptr);
+    std::vector<bool> opened(chain.size(), false);
+    auto font = [&](int f) {
+        if (!opened[f]) {
+            fonts[f] = OpenFont(chain[f], style.size, 0);
+            opened[f] = true;
+        }
+        return fonts[f];
+    };
 
     size_t i = 0;
     int current = -1;
@@ -166,18 +174,18 @@ std::vector<TtfTextRasterizer::Run> TtfTextRasterizer::SplitRuns(const std::stri
         size_t start = i;
         char32_t cp = NextCodePoint(utf8, i);
         auto provides = [&](int f) {
-            return fonts[f] && TTF_GlyphIsProvided32(fonts[f], static_cast<Uint32>(cp));
+            return font(f) && TTF_GlyphIsProvided32(font(f), static_cast<Uint32>(cp));
         };
         int pick = -1;
         // Spaces and combining marks stay with the run they are in when its font has them.
         if (current >= 0 && IsSpacing(cp) && provides(current)) pick = current;
-        for (int f = 0; pick < 0 && f < static_cast<int>(fonts.size()); ++f) {
+        for (int f = 0; pick < 0 && f < static_cast<int>(chain.size()); ++f) {
             if (provides(f)) pick = f;
         }
         if (pick < 0) {
             // No font has it: the first usable font draws its missing-glyph box.
-            for (int f = 0; pick < 0 && f < static_cast<int>(fonts.size()); ++f) {
-                if (fonts[f]) pick = f;
+            for (int f = 0; pick < 0 && f < static_cast<int>(chain.size()); ++f) {
+                if (font(f)) pick = f;
             }
             if (pick < 0) return {};
         }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -18,6 +19,21 @@ namespace {
 constexpr Vec2 kDesign{720.0f, 1280.0f};
 constexpr int kMinWidth = 180;
 constexpr int kMinHeight = 320;
+// Without input for this long (ms), the picture is redrawn at most this often (ms): idle
+// animations run at a lower rate.
+constexpr uint64_t kIdleAfter = 5000;
+constexpr uint64_t kIdleInterval = 1000 / 30;
+// A picture that has not changed for this long (ms) is looked at this often (ms).
+constexpr uint64_t kStillAfter = 1000;
+constexpr uint64_t kStillInterval = 100;
+// While paused (minimised, in the background) the host wakes this often (ms).
+constexpr int kPausedWait = 1000;
+// A window hidden for this long (ms) draws nothing and runs a frame this often (ms): under the
+// clock's longest frame, so game time keeps up with the wall clock. (SDL hides and shows a
+// window for a moment while it sets up its renderer.)
+constexpr uint64_t kHiddenAfter = 500;
+constexpr int kHiddenWait = 250;
+constexpr uint64_t kReportEvery = 10000;
 
 // A 9:16 window of most of the display's usable height.
 void FitToDisplay(int& w, int& h) {
@@ -106,7 +122,10 @@ WindowHost::WindowHost(const Options& options) {
         throw HostError("cannot draw into the game window: " + error);
     }
     renderer_ = std::make_unique<SdlRenderer>(sdl, kDesign);
+    renderer_->SetPresentOnChange(true);
     UpdateGeometry();
+    opened_ = lastInput_ = lastDraw_ = lastPresent_ = lastSeen_ = SDL_GetTicks64();
+    reportAt_ = opened_ + kReportEvery;
     Engine::SetUrlOpener(&urlOpener_);
     Engine::SetSystemClipboard(&clipboard_);
 }
@@ -159,7 +178,8 @@ void WindowHost::RequestQuit() {
     SDL_PushEvent(&e);
 }
 
-void WindowHost::HandleEvents(FrameLoop& loop) {
+bool WindowHost::HandleEvents(FrameLoop& loop) {
+    bool input = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED ||
@@ -167,8 +187,22 @@ void WindowHost::HandleEvents(FrameLoop& loop) {
                                           e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
                                           e.window.event == SDL_WINDOWEVENT_RESTORED))
             TrackPlacement();
+        // What was on screen may be gone (and with a lost device, the canvas too): the next
+        // frame is shown whatever it holds.
+        if ((e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                           e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                           e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                                           e.window.event == SDL_WINDOWEVENT_RESTORED)) ||
+            e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            renderer_->Invalidate();
+            lastPresent_ = SDL_GetTicks64();
+        }
         auto result = translator_.Translate(e);
-        if (result.input && sink_) sink_->OnInput(*result.input);
+        if (result.input && sink_) {
+            sink_->OnInput(*result.input);
+            input = true;
+        }
         switch (result.lifecycle) {
             case SdlEventTranslator::Lifecycle::Background:
                 if (!loop.paused() && save_) save_();
@@ -182,11 +216,37 @@ void WindowHost::HandleEvents(FrameLoop& loop) {
                 break;
             case SdlEventTranslator::Lifecycle::Quit:
                 Quit();
-                return;
+                return input;
             case SdlEventTranslator::Lifecycle::None:
                 break;
         }
     }
+    if (input) lastInput_ = SDL_GetTicks64();
+    return input;
+}
+
+bool WindowHost::DrawDue(uint64_t now) const {
+    if (now - lastInput_ < kIdleAfter) return true;
+    const uint64_t interval = now - lastPresent_ >= kStillAfter ? kStillInterval : kIdleInterval;
+    // A millisecond early still counts: frames do not start on the millisecond.
+    return now - lastDraw_ + 1 >= interval;
+}
+
+void WindowHost::CountFrame(uint64_t now, bool drawn) {
+    ++framesRun_;
+    if (drawn) {
+        lastDraw_ = now;
+        if (renderer_->presented()) {
+            lastPresent_ = now;
+            ++framesShown_;
+        }
+    }
+    if (now < reportAt_) return;
+    Log::Info("window: " + std::to_string(framesRun_) + " frames, " + std::to_string(framesShown_) +
+              " presented at " + std::to_string((now - opened_) / 1000) + " s");
+    framesRun_ = 0;
+    framesShown_ = 0;
+    reportAt_ = now + kReportEvery;
 }
 
 bool WindowHost::Step(FrameLoop& loop) {
@@ -195,18 +255,36 @@ bool WindowHost::Step(FrameLoop& loop) {
     HandleEvents(loop);
     if (quit_) return false;
     if (loop.paused()) {
-        // Nothing runs in the background; wake for the event that brings the app back.
-        SDL_WaitEventTimeout(nullptr, 100);
+        // Nothing runs or draws in the background; wake for the event that brings the app
+        // back, and now and then to look.
+        SDL_WaitEventTimeout(nullptr, kPausedWait);
         HandleEvents(loop);
         if (quit_) return false;
         if (loop.paused()) return true;
+        start = SDL_GetTicks64();
+        // Back from the background: shown at once and at full rate.
+        lastInput_ = start;
+        renderer_->Invalidate();
+    }
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) == 0) {
+        lastSeen_ = start;
+    } else if (start - lastSeen_ >= kHiddenAfter) {
+        loop.RunFrame();
+        CountFrame(start, false);
+        renderer_->Invalidate();
+        SDL_WaitEventTimeout(nullptr, kHiddenWait);
+        return true;
     }
     loop.RunFrame();
-    renderer_->BeginFrame(clear_);
-    if (draw_) draw_(*renderer_);
-    renderer_->EndFrame();
+    const bool drawn = DrawDue(start);
+    if (drawn) {
+        renderer_->BeginFrame(clear_);
+        if (draw_) draw_(*renderer_);
+        renderer_->EndFrame();
+    }
+    CountFrame(start, drawn);
     // Vsync paces most displays; this keeps faster displays and vsync-less drivers at the
-    // target rate.
+    // target rate, and frames that showed nothing new.
     uint64_t budget = 1000 / static_cast<uint64_t>(std::max(1, loop.targetFrameRate()));
     uint64_t spent = SDL_GetTicks64() - start;
     if (spent + 1 < budget) SDL_Delay(static_cast<Uint32>(budget - spent - 1));

@@ -30,7 +30,11 @@ class HostError : public std::runtime_error {
 
 // The game in a real window: portrait, resizable, the design area letterboxed into it,
 // drawn at the display's pixel density with vsync. Turns SDL's events into input events and
-// lifecycle changes (minimised or sent to the background pauses the frame loop).
+// lifecycle changes (minimised or sent to the background pauses the frame loop; a hidden
+// window runs a few frames a second and draws none).
+// Frames run at the loop's rate, but the window shows a new one only when the picture
+// changed; after a few seconds without input the picture is redrawn at a lower rate, and a
+// picture that stays still is looked at only a few times a second.
 class WindowHost {
   public:
     struct Options {
@@ -76,7 +80,12 @@ class WindowHost {
 
   private:
     void UpdateGeometry();
-    void HandleEvents(FrameLoop& loop);
+    // True when input reached the sink.
+    bool HandleEvents(FrameLoop& loop);
+    // Whether this frame is drawn (and shown when it changed), by how long the player has not
+    // touched the window and how long the picture has stayed the same.
+    bool DrawDue(uint64_t now) const;
+    void CountFrame(uint64_t now, bool drawn);
     void Quit();
     // Takes the window's size and place while it is neither maximised, minimised nor full
     // screen: the placement to keep.
@@ -91,6 +100,16 @@ class WindowHost {
     std::function<void()> save_;
     Color clear_{0, 0, 0, 255};
     bool quit_ = false;
+    // Milliseconds of SDL's clock.
+    uint64_t lastInput_ = 0;
+    uint64_t lastDraw_ = 0;
+    uint64_t lastPresent_ = 0;
+    uint64_t lastSeen_ = 0;
+    // Frames run and shown since the last report (verbose log, every ten seconds).
+    uint64_t opened_ = 0;
+    uint64_t reportAt_ = 0;
+    long framesRun_ = 0;
+    long framesShown_ = 0;
     std::filesystem::path placementFile_;
     WindowPlacement placement_;
     // Links open in the desktop's browser or mail program while the window is up.

@@ -12,6 +12,8 @@ class TextRasterizer;
 
 namespace Toolkit {
 
+class ShapeCache;
+
 // One frame's walk of the tree: objects draw their local boxes through a transform, with the
 // alpha and grayed state inherited from their parents. The renderer has no colour filter, so
 // grayed objects are drawn desaturated by tint: grey for textures, the colour's luminance for
@@ -23,6 +25,9 @@ class DrawContext {
 
     Platform::Renderer& renderer() { return renderer_; }
     Platform::TextRasterizer* rasterizer() { return rasterizer_; }
+    // Masks of filled shapes; without them shapes are drawn as fans of triangles.
+    ShapeCache* shapes() { return shapes_; }
+    void SetShapes(ShapeCache* shapes) { shapes_ = shapes; }
 
     void FillRect(const Matrix2D& m, const Platform::FRect& local, Platform::Color color,
                   float alpha, bool grayed);
@@ -40,6 +45,7 @@ class DrawContext {
   private:
     Platform::Renderer& renderer_;
     Platform::TextRasterizer* rasterizer_;
+    ShapeCache* shapes_ = nullptr;
 };
 
 }  // namespace Toolkit

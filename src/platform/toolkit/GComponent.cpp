@@ -72,6 +72,7 @@ GObjectPtr GComponent::RemoveChildAt(int index, bool dispose) {
     if (index < 0 || index >= numChildren()) return nullptr;
     GObjectPtr child = children_[index];
     children_.erase(children_.begin() + index);
+    if (advancing_ > 0) removedWhileAdvancing_.push_back(child);
     child->parent_ = nullptr;
     child->displayParent_ = nullptr;
     // Gears belong to this component's controllers.
@@ -249,10 +250,20 @@ void GComponent::Advance(float dt) {
     }
     if (scrollPane_ != nullptr) scrollPane_->Advance(dt);
     // Children may remove themselves or siblings while advancing: index a list that can
-    // change under the loop.
+    // change under the loop; what leaves it is held until the loop is done.
+    struct Walk {
+        GComponent& owner;
+        explicit Walk(GComponent& o) : owner(o) { ++owner.advancing_; }
+        ~Walk() {
+            if (--owner.advancing_ == 0 && !owner.removedWhileAdvancing_.empty()) {
+                std::vector<GObjectPtr> removed;
+                removed.swap(owner.removedWhileAdvancing_);
+            }
+        }
+    } walk(*this);
     for (size_t i = 0; i < children_.size(); ++i) {
-        // Held: advancing may dispose the child.
-        const GObjectPtr child = children_[i];
+        GObject* child = children_[i].get();
+        if (child->leafAdvance_ && child->tweeningGears_ == 0) continue;
         if (child->internalVisible()) child->Advance(dt);
     }
 }

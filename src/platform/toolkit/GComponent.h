@@ -106,6 +106,11 @@ class GComponent : public GObject {
 
   private:
     int InsertIndexFor(const GObject& child, int wanted) const;
+
+    // While the children are advanced (depth of the walks running), children removed are held
+    // here until the walk is over: the walk does not hold a reference per child.
+    int advancing_ = 0;
+    std::vector<GObjectPtr> removedWhileAdvancing_;
 };
 
 }  // namespace Toolkit

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/Texture.h"
 #include "platform/toolkit/DrawContext.h"
+#include "platform/toolkit/ShapeCache.h"
 
 namespace Toolkit {
 
@@ -61,7 +63,18 @@ void GGraph::DrawSelf(DrawContext& context, const Matrix2D& m, float alpha, bool
     if (shape_ == GraphShape::None || width_ <= 0 || height_ <= 0) return;
     const float w = width_;
     const float h = height_;
+    // One tinted mask instead of the fans, where the stage keeps masks.
+    auto drawMask = [&](float radius) {
+        ShapeCache* shapes = context.shapes();
+        const Platform::Texture* mask = shapes ? shapes->Mask(w, h, radius) : nullptr;
+        if (mask == nullptr) return false;
+        const Platform::FRect source{0, 0, static_cast<float>(mask->width()),
+                                     static_cast<float>(mask->height())};
+        context.DrawTexture(*mask, source, m, {0, 0, w, h}, fill_, alpha, grayed);
+        return true;
+    };
     if (shape_ == GraphShape::Ellipse) {
+        if (drawMask(-1)) return;
         DrawEllipseFan(context, m, w / 2, h / 2, w / 2, h / 2, 0, 360, fill_, alpha, grayed);
         return;
     }
@@ -78,6 +91,7 @@ void GGraph::DrawSelf(DrawContext& context, const Matrix2D& m, float alpha, bool
         return;
     }
     // Rounded: a cross of three rectangles and four quarter fans (no outline).
+    if (drawMask(r)) return;
     context.FillRect(m, {r, 0, w - 2 * r, h}, fill_, alpha, grayed);
     context.FillRect(m, {0, r, r, h - 2 * r}, fill_, alpha, grayed);
     context.FillRect(m, {w - r, r, r, h - 2 * r}, fill_, alpha, grayed);

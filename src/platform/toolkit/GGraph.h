@@ -8,6 +8,7 @@ namespace Toolkit {
 // A filled rectangle (optionally with rounded corners and an outline) or ellipse.
 class GGraph : public GObject {
   public:
+    GGraph() { leafAdvance_ = true; }
     ObjectType objectType() const override { return ObjectType::Graph; }
 
     void DrawRect(float width, float height, float lineSize, Platform::Color lineColor,

@@ -9,6 +9,7 @@ namespace Toolkit {
 // touchability apply to them. It draws nothing and takes no touches itself.
 class GGroup : public GObject {
   public:
+    GGroup() { leafAdvance_ = true; }
     ObjectType objectType() const override { return ObjectType::Group; }
 
     void SetBoundsChangedFlag();

@@ -16,6 +16,7 @@ namespace Toolkit {
 // object's size and tinted by its colour.
 class GImage : public GObject {
   public:
+    GImage() { leafAdvance_ = true; }
     ObjectType objectType() const override { return ObjectType::Image; }
 
     void SetItem(const PackageItem* item);

@@ -263,6 +263,7 @@ GObject* GObject::HitTest(Platform::Vec2 parentPoint) {
 }
 
 void GObject::Advance(float dt) {
+    if (tweeningGears_ == 0) return;
     for (auto& gear : gears_) {
         if (gear != nullptr && gear->tweening()) gear->Advance(dt);
     }

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -208,6 +209,10 @@ class GObject : public std::enable_shared_from_this<GObject> {
     void UpdateGear(GearSlot slot);
     bool applyingGear() const { return applyingGear_; }
 
+    // Set by kinds whose Advance is only the gears' (images, texts, graphs, groups): such an
+    // object without a tweening gear is skipped by its parent's walk.
+    bool leafAdvance_ = false;
+
     std::string name_;
     float x_ = 0, y_ = 0;
     float width_ = 0, height_ = 0;
@@ -237,6 +242,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
     bool onStage_ = false;
     bool disposed_ = false;
     bool applyingGear_ = false;
+    // One bit per gear slot whose gear is tweening.
+    uint8_t tweeningGears_ = 0;
     std::array<std::unique_ptr<Gear>, kGearSlots> gears_;
     std::unique_ptr<Relations> relations_;
     Listeners listeners_;

@@ -7,6 +7,7 @@
 #include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/GTextInput.h"
 #include "platform/toolkit/Relations.h"
+#include "platform/toolkit/ShapeCache.h"
 #include "platform/toolkit/UIContext.h"
 
 namespace Toolkit {
@@ -42,6 +43,8 @@ void GRoot::Update(float dt) {
 void GRoot::Draw() {
     if (renderer_ == nullptr) return;
     DrawContext context(*renderer_, rasterizer_);
+    if (shapes_ == nullptr) shapes_ = std::make_unique<ShapeCache>(*renderer_);
+    context.SetShapes(shapes_.get());
     GObject::Draw(context, Matrix2D{}, 1.0f, false);
 }
 

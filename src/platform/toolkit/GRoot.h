@@ -15,6 +15,7 @@ class TextRasterizer;
 namespace Toolkit {
 
 class GGraph;
+class ShapeCache;
 
 // The stage: the root of everything shown, at the design size (720 x 1280 unless set).
 // The host feeds it frames, touches (each with its id), the mouse wheel, keys and text input. A
@@ -90,6 +91,7 @@ class GRoot : public GComponent {
     static inline GRoot* instance_ = nullptr;
     Platform::Renderer* renderer_;
     Platform::TextRasterizer* rasterizer_;
+    std::unique_ptr<ShapeCache> shapes_;
     float time_ = 0;
     std::array<Touch, 10> touches_;
     std::weak_ptr<GObject> focus_;

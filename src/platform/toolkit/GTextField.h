@@ -19,6 +19,7 @@ struct TextData;
 // style changes; the pictures of the lines are made on the next draw and then reused.
 class GTextField : public GObject {
   public:
+    GTextField() { leafAdvance_ = true; }
     ObjectType objectType() const override { return ObjectType::Text; }
 
     void Setup(const TextData& data);

@@ -11,6 +11,8 @@
 namespace Toolkit {
 
 GTextInput::GTextInput() {
+    // The caret blinks: advanced every frame.
+    leafAdvance_ = false;
     autoSize_ = AutoSize::None;
 }
 

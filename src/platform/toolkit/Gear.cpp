@@ -17,6 +17,20 @@ float Lerp(float a, float b, float t) {
 Gear::Gear(GObject& owner, GObject::GearSlot slot, Controller& controller)
     : owner_(owner), slot_(slot), controller_(&controller), default_(Capture()) {}
 
+Gear::~Gear() {
+    SetTweening(false);
+}
+
+void Gear::SetTweening(bool tweening) {
+    tweening_ = tweening;
+    const auto bit = static_cast<uint8_t>(1u << slot_);
+    if (tweening) {
+        owner_.tweeningGears_ |= bit;
+    } else {
+        owner_.tweeningGears_ &= static_cast<uint8_t>(~bit);
+    }
+}
+
 Gear::Value Gear::Capture() const {
     Value v;
     v.x = owner_.x();
@@ -37,6 +51,7 @@ Gear::Value Gear::Capture() const {
 
 void Gear::Setup(const GearData& data) {
     pages_ = data.pages;
+    shownFor_ = kUnknown;
     tween_ = data.tween;
     duration_ = data.duration;
     ease_ = data.ease;
@@ -59,10 +74,13 @@ void Gear::Setup(const GearData& data) {
     }
 }
 
-bool Gear::IsShown() const {
-    if (pages_.empty()) return true;
+bool Gear::FindShown() const {
+    // A controller's pages never change, so its selected index stands for the page.
+    const int index = controller_->selectedIndex();
     const std::string_view page = controller_->selectedPage();
-    return std::find(pages_.begin(), pages_.end(), page) != pages_.end();
+    shown_ = std::find(pages_.begin(), pages_.end(), page) != pages_.end();
+    shownFor_ = index;
+    return shown_;
 }
 
 const Gear::Value& Gear::ValueFor(std::string_view page) const {
@@ -81,7 +99,7 @@ void Gear::Apply() {
         from_ = Capture();
         to_ = target;
         elapsed_ = 0;
-        tweening_ = true;
+        SetTweening(true);
         // Discrete parts of the look change at once.
         if (slot_ == GObject::GearLook) {
             owner_.SetGrayed(target.grayed);
@@ -89,7 +107,7 @@ void Gear::Apply() {
         }
         return;
     }
-    tweening_ = false;
+    SetTweening(false);
     ApplyValue(target, 1);
 }
 
@@ -133,7 +151,7 @@ void Gear::Advance(float dt) {
     owner_.applyingGear_ = true;
     ApplyValue(to_, t >= 1 ? 1 : Ease::Evaluate(ease_, t));
     owner_.applyingGear_ = false;
-    if (t >= 1) tweening_ = false;
+    if (t >= 1) SetTweening(false);
 }
 
 void Gear::UpdateState() {

@@ -1,6 +1,9 @@
 #include "platform/toolkit/PackageReader.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -55,7 +58,10 @@ class Reader {
         const json* v = Get(o, key);
         if (v == nullptr) return fallback;
         if (!v->is_number()) Fail(Join(path, key), "expected a number");
-        return v->get<float>();
+        // Sizes and positions are floats: a number beyond them would be an infinity.
+        const float f = static_cast<float>(v->get<double>());
+        if (!std::isfinite(f)) Fail(Join(path, key), "number out of range");
+        return f;
     }
     std::optional<float> OptNum(const json& o, const char* key, const std::string& path) const {
         if (Get(o, key) == nullptr) return std::nullopt;
@@ -69,6 +75,10 @@ class Reader {
         const json* v = Get(o, key);
         if (v == nullptr) return fallback;
         if (!v->is_number_integer()) Fail(Join(path, key), "expected a whole number");
+        const bool fits = v->is_number_unsigned()
+                              ? v->get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)
+                              : v->get<int64_t>() >= INT_MIN && v->get<int64_t>() <= INT_MAX;
+        if (!fits) Fail(Join(path, key), "whole number out of range");
         return v->get<int>();
     }
     bool Bool(const json& o, const char* key, const std::string& path, bool fallback) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -90,6 +91,26 @@ TEST(AssetPackTest, OpenPacksKeepTheirFilesApart) {
     EXPECT_EQ(first->Read("a.json"), "first");
     auto third = AssetPack::OpenBytes(Zip({}), "empty", std::nullopt);
     EXPECT_TRUE(third->AssetNames().empty());
+}
+
+// Entries whose names hold an empty part ("/", "a//b") used to list their folder again and
+// again until the stack ran out; listing now names only the files that can be asked for.
+TEST(AssetPackTest, EntriesWithEmptyNamePartsAreNotListedForEver) {
+    // The writer refuses such names, so they are put in afterwards (same length, the CRC
+    // covers only the data).
+    std::string archive = Zip({{"a.json", "{}"}, {"@", "x"}, {"d@@e", "y"}, {"f/@", "z"}});
+    for (char& c : archive) {
+        if (c == '@') c = '/';
+    }
+    auto pack = AssetPack::OpenBytes(archive, "some_pack", std::nullopt);
+    const std::vector<std::string> names = pack->AssetNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "a.json"), names.end());
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(pack->Contains(name));
+        EXPECT_NE(name.find_first_not_of('/'), std::string::npos);
+    }
+    EXPECT_EQ(pack->Read("a.json"), "{}");
 }
 
 TEST(AssetPackTest, UnusableInputIsRefusedNamingThePack) {

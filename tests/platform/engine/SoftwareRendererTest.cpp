@@ -210,4 +210,57 @@ TEST_F(SoftwareRendererTest, ScreenshotRoundTripsThroughPng) {
     EXPECT_FALSE(error.empty());
 }
 
+// Pictures without an alpha channel (the backgrounds) are held as RGBA32 and drawn without
+// blending at full alpha; faded, they still blend, and pictures with alpha keep blending.
+TEST_F(SoftwareRendererTest, PicturesWithoutAlphaAreHeldAsRgbaAndCoverWhatIsBelow) {
+    std::random_device rd;
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("mewvale-opaque-" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    // file name, surface format, pixel (r, g, b, a), opaque
+    struct Case {
+        const char* name;
+        uint32_t format;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"rgb.png", SDL_PIXELFORMAT_RGB24, true},
+        {"rgba.png", SDL_PIXELFORMAT_RGBA32, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, c.format);
+        ASSERT_TRUE(s);
+        // Green, and where there is alpha, half transparent.
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 200, 0, 128));
+        const auto file = dir / c.name;
+        ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(s);
+
+        auto tex = renderer_.LoadTexture(file.string());
+        ASSERT_TRUE(tex);
+        EXPECT_EQ(SoftwareRenderer::IsOpaque(*tex), c.opaque);
+        if (c.opaque) {
+            EXPECT_EQ(SoftwareRenderer::PixelFormatOf(*tex), SDL_PIXELFORMAT_RGBA32)
+                << SDL_GetPixelFormatName(SoftwareRenderer::PixelFormatOf(*tex));
+        }
+
+        renderer_.BeginFrame(Color{200, 0, 0, 255});
+        Quad whole = Rect(0, 0, 32, 64);
+        renderer_.DrawQuad(*tex, FRect{0, 0, 8, 8}, whole.c, Color{255, 255, 255, 255});
+        Quad faded = Rect(32, 0, 32, 64);
+        renderer_.DrawQuad(*tex, FRect{0, 0, 8, 8}, faded.c, Color{255, 255, 255, 128});
+        renderer_.EndFrame();
+        Read();
+        if (c.opaque) {
+            EXPECT_THAT(At(16, 32), IsRgba(0, 200, 0, 255));
+            EXPECT_THAT(At(48, 32), IsRgba(100, 100, 0, 255));
+        } else {
+            EXPECT_THAT(At(16, 32), IsRgba(100, 100, 0, 255));
+            EXPECT_THAT(At(48, 32), IsRgba(150, 50, 0, 255));
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

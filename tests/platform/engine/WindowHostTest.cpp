@@ -189,4 +189,69 @@ TEST(WindowHostTest, TheWindowOpensWhereItWasLastClosed) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// A frame is shown only when its picture changed, and then only the parts that changed are
+// drawn again: what moved away is gone, what stayed is still there, and a clip still holds.
+TEST(WindowHostTest, OnlyChangedFramesAreShownAndEveryChangeLands) {
+    VirtualDisplay display;
+    if (auto why = display.Start(); !why.empty()) GTEST_SKIP() << why;
+    Platform::VirtualClock clock(1.0e9);
+    Platform::FrameLoop loop(clock);
+    ScopedLeakCheckOff quietLibraries;
+    Platform::WindowHost::Options options;
+    options.width = 360;
+    options.height = 640;
+    options.vsync = false;
+    Platform::WindowHost host(options);
+    host.SetClearColor(Platform::Color{0, 0, 200, 255});
+    host.sdlRenderer().SetKeepFrames(true);
+    auto square = [](float x, float y, float side) {
+        return std::vector<Platform::Vec2>{
+            {x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+    };
+    // A still square, a moving one and one drawn inside a clip that moves.
+    float movingX = 0;
+    float clipY = 800;
+    host.SetDrawHandler([&](Platform::Renderer& r) {
+        r.FillQuad(square(500, 100, 100).data(), Platform::Color{0, 200, 0, 255});
+        r.FillQuad(square(movingX, 400, 100).data(), Platform::Color{200, 0, 0, 255});
+        r.PushClip(Platform::FRect{0, clipY, 720, 100});
+        r.FillQuad(square(300, 700, 300).data(), Platform::Color{200, 200, 0, 255});
+        r.PopClip();
+    });
+    std::vector<uint8_t> px;
+    int w = 0;
+    int h = 0;
+    auto at = [&](int x, int y) {
+        const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    const std::vector<int> blue{0, 0, 200}, green{0, 200, 0}, red{200, 0, 0}, yellow{200, 200, 0};
+
+    struct Step {
+        float movingX, clipY;
+        bool shown;
+    };
+    const Step steps[] = {
+        {0, 800, true},     // the first frame
+        {0, 800, false},    // nothing changed
+        {300, 800, true},   // the red square moved
+        {300, 900, true},   // the clip moved
+        {300, 900, false},  // still again
+        {0, 900, true},     // the red square back
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.movingX) + "," + std::to_string(step.clipY));
+        movingX = step.movingX;
+        clipY = step.clipY;
+        ASSERT_TRUE(host.Step(loop));
+        EXPECT_EQ(host.sdlRenderer().presented(), step.shown);
+        ASSERT_TRUE(host.renderer().ReadPixels(px, w, h));
+        EXPECT_EQ(at(550, 150), green);
+        EXPECT_EQ(at(static_cast<int>(step.movingX) + 50, 450), red);
+        EXPECT_EQ(at(step.movingX == 0 ? 350 : 50, 450), blue);
+        EXPECT_EQ(at(450, static_cast<int>(step.clipY) + 50), yellow);
+        EXPECT_EQ(at(450, step.clipY == 800 ? 950 : 850), blue);
+    }
+}
+
 }  // namespace

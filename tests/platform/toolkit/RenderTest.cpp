@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "ToolkitFixture.h"
 #include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/GImage.h"
 #include "platform/toolkit/GList.h"
 #include "platform/toolkit/GMovieClip.h"
 #include "platform/toolkit/ScrollPane.h"
+#include "platform/toolkit/ShapeCache.h"
 #include "platform/toolkit/UIPackage.h"
 
 namespace Mewvale::Testing {
@@ -109,4 +114,77 @@ TEST_F(RenderTest, MovieClipsStepThroughTheirFramesAndEnd) {
 }
 
 }  // namespace
+// Filled ellipses and rounded rectangles are one tinted mask each, made once per shape; the
+// mask is opaque inside, clear outside and smooth at the edge.
+TEST_F(RenderTest, FilledShapesAreOneMaskEachMadeOncePerShape) {
+    auto ellipse = std::make_shared<GGraph>();
+    ellipse->DrawEllipse(40, 20, {10, 200, 30, 255});
+    auto pill = std::make_shared<GGraph>();
+    pill->DrawRect(100, 30, 0, {}, {250, 150, 0, 255}, 15);
+    pill->SetY(100);
+    auto square = std::make_shared<GGraph>();
+    square->DrawRect(10, 10, 0, {}, {1, 2, 3, 255});
+    for (const auto& g : {ellipse, pill, square})
+        root_->AddChild(g);
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer_.BeginFrame({});
+        root_->Draw();
+        ASSERT_EQ(renderer_.quads.size(), 3u);
+        EXPECT_NE(renderer_.quads[0].texture, nullptr);
+        EXPECT_EQ(renderer_.quads[0].color.g, 200);
+        EXPECT_FLOAT_EQ(renderer_.quads[0].corners[2].x, 40);
+        EXPECT_NE(renderer_.quads[1].texture, nullptr);
+        EXPECT_FLOAT_EQ(renderer_.quads[1].corners[2].y, 130);
+        EXPECT_EQ(renderer_.quads[2].texture, nullptr);  // a plain rectangle stays a fill
+    }
+    EXPECT_EQ(renderer_.created, 2);
+}
+
+TEST(ShapeCacheTest, MasksCoverTheShapeAndRefuseWhatTheyCannotHold) {
+    // Keeps the pixels of every texture it makes.
+    struct MaskRenderer : FakeRenderer {
+        std::map<const Platform::Texture*, std::pair<int, std::vector<uint8_t>>> made;
+        std::shared_ptr<Platform::Texture> CreateTexture(
+            int width, int height, const std::vector<uint8_t>& rgba) override {
+            auto texture = FakeRenderer::CreateTexture(width, height, rgba);
+            made[texture.get()] = {width, rgba};
+            return texture;
+        }
+        int AlphaAt(const Platform::Texture* t, int x, int y) const {
+            const auto& [w, rgba] = made.at(t);
+            return rgba[(static_cast<size_t>(y) * w + x) * 4 + 3];
+        }
+    } renderer;
+    ShapeCache shapes(renderer);
+    struct Case {
+        float w, h, radius;
+        int x, y, alpha;  // a pixel of the mask and its alpha (-1: between 1 and 254)
+    };
+    const Case cases[] = {
+        {40, 20, -1, 20, 10, 255},  // the ellipse's centre
+        {40, 20, -1, 0, 0, 0},      // its box's corner
+        {40, 20, -1, 2, 5, -1},     // its left edge
+        {100, 30, 15, 50, 1, 255},  // the pill's straight edge
+        {100, 30, 15, 0, 0, 0},     // its rounded corner
+        {100, 30, 15, 99, 10, -1},  // its curve
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " +
+                     std::to_string(c.x) + "," + std::to_string(c.y));
+        const Platform::Texture* mask = shapes.Mask(c.w, c.h, c.radius);
+        ASSERT_NE(mask, nullptr);
+        EXPECT_EQ(mask->width(), static_cast<int>(c.w));
+        const int alpha = renderer.AlphaAt(mask, c.x, c.y);
+        if (c.alpha < 0) {
+            EXPECT_GT(alpha, 0);
+            EXPECT_LT(alpha, 255);
+        } else {
+            EXPECT_EQ(alpha, c.alpha);
+        }
+    }
+    EXPECT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes.Mask(0, 10, -1), nullptr);
+    EXPECT_EQ(shapes.Mask(ShapeCache::kMaxSide + 1, 10, -1), nullptr);
+}
+
 }  // namespace Mewvale::Testing
