@@ -1,8 +1,12 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -21,6 +25,7 @@
 #include "app/AppScenarioHost.h"
 #include "app/GalleryScreen.h"
 #include "app/GameScenes.h"
+#include "app/SaveTransferCommand.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "app/ScopeTable.h"
@@ -48,6 +53,7 @@
 #if MEWVALE_WITH_JNI
 #include "sdk/imp/DesktopJavaSdk.h"
 #endif
+#include "features/transfer/SaveTransfer.h"
 #include "shell/GameModules.h"
 #include "shell/Player.h"
 #include "sim/BalanceCommand.h"
@@ -130,6 +136,13 @@ std::variant<Platform::InstanceLock, int> HoldSaveFolder(const std::filesystem::
     return kExitSaveInUse;
 }
 
+// A save code the player chose in the last run loads before the game opens its store.
+void LoadStagedSave(const std::filesystem::path& dataDir, int64_t now) {
+    if (auto note = Presenter::SaveTransfer::ApplyStaged(dataDir, now)) {
+        std::cerr << "mewvale: " << *note << "\n";
+    }
+}
+
 // The script's text, or nothing with the reason on stderr.
 std::optional<App::ScenarioScript> ReadScript(const std::filesystem::path& file) {
     std::error_code ec;
@@ -165,6 +178,7 @@ int RunHeadless(Master::World::Options options, std::optional<int64_t> clockStar
     // Headless runs never wait for real time: the wall clock is virtual, from the given
     // start or from now.
     options.virtualClockStart = clockStart ? *clockStart : NowUnix();
+    LoadStagedSave(options.dataDir, *options.virtualClockStart);
     if (!options.seed) options.seed = static_cast<uint64_t>(*options.virtualClockStart);
     Master::World::Create(options);
     int code = 0;
@@ -213,6 +227,7 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds,
     }
     auto held = HoldSaveFolder(options.dataDir);
     if (const int* code = std::get_if<int>(&held)) return *code;
+    LoadStagedSave(options.dataDir, NowUnix());
     options.audio = true;
     if (!options.seed) options.seed = static_cast<uint64_t>(NowUnix());
     Master::World::Create(options);
@@ -291,6 +306,16 @@ int main(int argc, char** argv) {
                  "for testers: the test tools, the language strip and debug log lines");
     cli.add_flag("--verbose", verbose,
                  "information lines in the log, not only warnings and errors");
+    std::string exportSave;
+    std::string importSave;
+    auto* exportOption = cli.add_option(
+        "--export-save", exportSave,
+        "write the save of the data folder as one line of save code to FILE (- for the "
+        "standard output), then quit");
+    cli.add_option("--import-save", importSave,
+                   "load the save code in FILE (- for the standard input) into the data folder, "
+                   "after backing its save up; a bad code changes nothing")
+        ->excludes(exportOption);
     std::string simulate;
     std::string profile = "all";
     std::string simOut;
@@ -377,14 +402,36 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (!exportSave.empty() || !importSave.empty()) {
+        const std::filesystem::path folder =
+            dataDir.empty() ? Platform::DataFolder::Default() : std::filesystem::path(dataDir);
+        // The running game would write over an imported save: one at a time.
+        auto held = HoldSaveFolder(folder);
+        if (const int* code = std::get_if<int>(&held)) return *code;
+        try {
+            return exportSave.empty() ? App::SaveTransferCommand::Import(folder, importSave)
+                                      : App::SaveTransferCommand::Export(folder, exportSave);
+        } catch (const Platform::PrefsError& e) {
+            std::cerr << "mewvale: cannot open the saved game: " << e.what() << "\n";
+            return 1;
+        }
+    }
+
     try {
         Master::World::Options options;
         options.dataDir =
             dataDir.empty() ? Platform::DataFolder::Default() : std::filesystem::path(dataDir);
         options.resourceDir = Platform::DataFolder::Resources();
         options.seed = seed;
-        return headless ? RunHeadless(options, clockStart, seconds.value_or(3.0), run)
-                        : RunWindow(options, seconds, run);
+        if (headless) return RunHeadless(options, clockStart, seconds.value_or(3.0), run);
+        const int code = RunWindow(options, seconds, run);
+        // A save code chosen in the game loads at the next start: the game starts again.
+        if (code == 0 && Platform::Application::restartRequested()) {
+            execv("/proc/self/exe", argv);
+            std::cerr << "mewvale: cannot start again (" << std::strerror(errno)
+                      << "); the chosen save loads at the next start\n";
+        }
+        return code;
     } catch (const Toolkit::PackageError& e) {
         std::cerr << "mewvale: bad UI package: " << e.what() << "\n";
     } catch (const Platform::FontTableError& e) {

@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <cstdio>
-#include <stdexcept>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "economy/records/AchievementData.h"
 #include "economy/records/AdData.h"
@@ -214,6 +216,46 @@ void SaveTransfer::Replace(Platform::PrefsStore& store, const Save& save) {
 
 std::string SaveTransfer::Describe(const Failure& failure) {
     return failure.detail;
+}
+
+bool SaveTransfer::Stage(const std::filesystem::path& dataDir, const std::string& code) {
+    const auto file = dataDir / kStagedFile;
+    auto temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << code;
+        out.close();
+        if (!out) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    return !ec;
+}
+
+std::optional<std::string> SaveTransfer::ApplyStaged(const std::filesystem::path& dataDir,
+                                                     int64_t now) {
+    const auto file = dataDir / kStagedFile;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const auto decoded = Decode(code);
+    if (const auto* failure = std::get_if<Failure>(&decoded)) {
+        auto kept = file;
+        kept += ".refused";
+        std::filesystem::rename(file, kept, ec);
+        return "the save code waiting to be loaded was not loaded (" + failure->detail +
+               "); it is kept in " + kept.string();
+    }
+    const auto& save = std::get<Save>(decoded);
+    Platform::PrefsStore store(dataDir);
+    const auto backup = store.Backup(now);
+    Replace(store, save);
+    std::filesystem::remove(file, ec);
+    return "loaded the save code (cat level " + std::to_string(save.preview.level) +
+           "); the save it replaced is backed up in " + backup.string();
 }
 
 }  // namespace Presenter

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,17 @@ class SaveTransfer {
 
     // English text of a refusal, for the command line.
     static std::string Describe(const Failure& failure);
+
+    // A code the player chose to load while the game runs waits in the data folder for the
+    // next start, so the running game's own saving cannot write over it.
+    static constexpr const char* kStagedFile = "import-pending.txt";
+    // False when the file cannot be written.
+    static bool Stage(const std::filesystem::path& dataDir, const std::string& code);
+    // At start, before the store is opened by the game: a staged code is checked, the store
+    // backed up and replaced, and the file removed. What happened, for the log (nothing when
+    // no code waits); a code that no longer reads is kept as kStagedFile + ".refused".
+    static std::optional<std::string> ApplyStaged(const std::filesystem::path& dataDir,
+                                                  int64_t now);
 };
 
 }  // namespace Presenter

@@ -8,10 +8,20 @@ namespace Platform {
 
 namespace {
 Application::QuitHandler g_quit;
-}
+bool g_restart = false;
+}  // namespace
 
 void Application::SetQuitHandler(QuitHandler handler) {
     g_quit = std::move(handler);
+}
+
+void Application::Restart() {
+    g_restart = true;
+    Quit();
+}
+
+bool Application::restartRequested() {
+    return g_restart;
 }
 
 void Application::Quit() {

@@ -13,6 +13,11 @@ class Application {
     static void SetQuitHandler(QuitHandler handler);
     // Asks the host to quit (it saves on its way out); nothing when no host listens.
     static void Quit();
+    // Quits as Quit does and asks for a fresh start of the app afterwards (a loaded save
+    // code takes effect at start). The desktop game in a window starts itself again; a
+    // headless run just ends.
+    static void Restart();
+    static bool restartRequested();
 };
 
 }  // namespace Platform
