@@ -426,7 +426,7 @@ int main(int argc, char** argv) {
         if (headless) return RunHeadless(options, clockStart, seconds.value_or(3.0), run);
         const int code = RunWindow(options, seconds, run);
         // A save code chosen in the game loads at the next start: the game starts again.
-        if (code == 0 && Platform::Application::restartRequested()) {
+        if (code == 0 && Platform::Application::TakeRestartRequest()) {
             execv("/proc/self/exe", argv);
             std::cerr << "mewvale: cannot start again (" << std::strerror(errno)
                       << "); the chosen save loads at the next start\n";

@@ -753,6 +753,19 @@ std::vector<Shot> Shots() {
          [](GObject& d) { SettingScreen(d, true, false); }},
         {"dialog_setting_test", "ui://setting/设置界面", false,
          [](GObject& d) { SettingScreen(d, false, true); }},
+        // Loading a save code: a refused paste, then a code that holds a rich save.
+        {"dialog_save_import", "ui://setting/SaveImportDialog", false,
+         [](GObject& d) {
+             Page(d, "", "state", "paste");
+             Text(d, "errorText", "save_import_damaged");
+         }},
+        {"dialog_save_import_confirm", "ui://setting/SaveImportDialog", false,
+         [](GObject& d) {
+             Page(d, "", "state", "confirm");
+             Var(d, "foundText", "date", "2026-12-24");
+             Var(d, "levelText", "level", "37");
+             Text(d, "goldText", "123.45ab");
+         }},
         // The rating prompt asking, then after three and after five stars.
         {"dialog_evaluate", "ui://evaluate/评分引导界面", false, nullptr},
         {"dialog_evaluate_feedback", "ui://evaluate/评分引导界面", false,

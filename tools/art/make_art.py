@@ -24,6 +24,7 @@ import redeem_art  # noqa: E402
 import scenes  # noqa: E402
 import setting_art  # noqa: E402
 import setting_display_art  # noqa: E402
+import save_transfer_art  # noqa: E402
 import sw_reward_art  # noqa: E402
 import sweepstakes_art  # noqa: E402
 import evaluate_art  # noqa: E402
@@ -58,7 +59,7 @@ def main():
     count += 1
     for group in (ui.all_items(), scenes.all_items(), effects.all_items(),
                   gameins_art.all_items(), setting_art.all_items(),
-                  setting_display_art.all_items(),
+                  setting_display_art.all_items(), save_transfer_art.all_items(),
                   evaluate_art.all_items(), ufo_art.all_items(),
                   task_art.all_items(), online_art.all_items(),
                   redeem_art.all_items(), sw_reward_art.all_items(),

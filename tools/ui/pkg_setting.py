@@ -106,6 +106,34 @@ def link_button():
     ], sound="ui://common/click", down=0.98)
 
 
+def save_import_dialog():
+    """Loading a save code: pasted from the clipboard ("state" paste), then what it holds and
+    a last word before it replaces this device's save ("state" confirm)."""
+    w, h = 600, 640
+    paste, confirm = show("state", "paste"), show("state", "confirm")
+    return component("SaveImportDialog", w, h + 40, [
+        com("node", "ui://main/DialogNode", 0, 40, w, h, title="save_import_title"),
+        text("hint", "save_import_hint", 60, 150, 480, 150, size=28, auto="none",
+             gears=[paste]),
+        text("errorText", "", 60, 320, 480, 110, size=28, color="#d9434e", auto="none",
+             gears=[paste]),
+        com("pasteBtn", "ui://common/BtnGreen", 150, 480, 300, 110, title="save_import_paste",
+            gears=[paste]),
+        text("foundText", "save_import_found", 60, 140, 480, 60, size=28, single=True,
+             templateVars=True, gears=[confirm]),
+        img("levelIcon", "ui://setting/save", 80, 214, 72, 72, gears=[confirm]),
+        text("levelText", "save_import_level", 170, 210, 370, 80, size=34, align="left",
+             single=True, templateVars=True, gears=[confirm]),
+        img("goldIcon", "ui://setting/gold", 84, 294, 64, 64, gears=[confirm]),
+        text("goldText", "", 170, 290, 370, 70, size=34, align="left", single=True,
+             gears=[confirm]),
+        text("warning", "save_import_warning", 60, 366, 480, 124, size=26, auto="none",
+             color="#8a6a50", gears=[confirm]),
+        com("okBtn", "ui://common/BtnGreen", 150, 500, 300, 110, title="save_import_replace",
+            gears=[confirm]),
+    ], controllers=[ctrl("state", ["paste", "confirm"])])
+
+
 def setting_package():
     items = [
         image("btn_blue", "btn_blue", 240, 100, BTN9),
@@ -129,6 +157,8 @@ def setting_package():
         image("motion_on", "btn_round_motion_on", 112, 112),
         image("motion_off", "btn_round_motion_off", 112, 112),
         image("ico_chevron", "ico_chevron", 32, 32),
+        image("save", "btn_round_save", 112, 112),
+        image("gold", "ico_gold", 64, 64),
         switch_button("MusicSwitch", "setting_music", "music"),
         switch_button("SoundSwitch", "setting_sound", "sound"),
         switch_button("ShockSwitch", "setting_vibration", "vibration"),
@@ -144,6 +174,17 @@ def setting_package():
                  single=True),
             com("notationBtn", "ui://setting/NotationBtn", 270, 8),
         ], opaque=False),
+        # The save row: the save as a code on the clipboard, and back from one.
+        component("SaveRow", ROW_W, ROW_H, card(ROW_W, ROW_H) + [
+            img("icon", "ui://setting/save", 12, 6, 84, 84),
+            text("title", "setting_save", 112, 0, 136, ROW_H, size=30, align="left",
+                 single=True),
+            com("exportBtn", "ui://common/BtnBlue", 252, 12, 148, 72,
+                title="setting_save_export"),
+            com("importBtn", "ui://common/BtnGreen", 406, 12, 142, 72,
+                title="setting_save_import"),
+        ], opaque=False),
+        save_import_dialog(),
         language_entry(),
         language_button(),
         component("LanguageRow", ROW_W, ROW_H, card(ROW_W, ROW_H) + [
@@ -159,20 +200,20 @@ def setting_package():
     x = 40
     rows = [("bgMusicLabel", "MusicRow"), ("soundLabel", "SoundRow"), ("shockLabel", "ShockRow"),
             ("motionLabel", "MotionRow"), ("notationLabel", "NotationRow"),
-            ("languageLabel", "LanguageRow")]
-    children = [com("node", "ui://main/DialogNode", 0, 40, 640, 1056, title="setting_title")]
-    y = 120
+            ("saveLabel", "SaveRow"), ("languageLabel", "LanguageRow")]
+    children = [com("node", "ui://main/DialogNode", 0, 40, 640, 1116, title="setting_title")]
+    y = 116
     placed = []
     for name, row in rows:
         placed.append(com(name, "ui://setting/" + row, x, y))
-        y += ROW_H + 12
-    y += 12
+        y += ROW_H + 8
+    y += 8
     for name, key, icon in [("privacyBtn", "setting_privacy", "ico_privacy"),
                             ("termsBtn", "setting_terms", "ico_terms"),
                             ("contactBtn", "setting_contact", "ico_contact")]:
         children.append(com(name, "ui://setting/LinkBtn", x, y, title=key,
                             icon="ui://setting/" + icon))
-        y += 80 + 12
+        y += 80 + 8
     # The language list drops over the links: its row comes above them.
     language = placed.pop()
     language["sortingOrder"] = 1
@@ -180,5 +221,5 @@ def setting_package():
     children.append(language)
     # The testers' tools, opposite the close button (test mode only).
     children.append(com("testBtn", "ui://setting/TestBtn", 30, 16, visible=False))
-    items.append(component("设置界面", 640, 1096, children))
+    items.append(component("设置界面", 640, 1156, children))
     return items

@@ -20,8 +20,10 @@ void Application::Restart() {
     Quit();
 }
 
-bool Application::restartRequested() {
-    return g_restart;
+bool Application::TakeRestartRequest() {
+    const bool asked = g_restart;
+    g_restart = false;
+    return asked;
 }
 
 void Application::Quit() {

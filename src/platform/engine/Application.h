@@ -17,7 +17,8 @@ class Application {
     // code takes effect at start). The desktop game in a window starts itself again; a
     // headless run just ends.
     static void Restart();
-    static bool restartRequested();
+    // Whether a restart was asked for since the last call (which clears it).
+    static bool TakeRestartRequest();
 };
 
 }  // namespace Platform

@@ -1,12 +1,17 @@
 #include "ui/setting/SettingDialog.h"
 
+#include "features/transfer/SaveTransfer.h"
 #include "framework/LanguageMgr.h"
 #include "framework/SAudioManager.h"
+#include "framework/SDataManager.h"
 #include "framework/SDialogManager.h"
 #include "framework/SDisplayPrefs.h"
 #include "framework/SUIExtend.h"
 #include "framework/SVibrationManager.h"
 #include "framework/Util.h"
+#include "platform/engine/Clipboard.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineClock.h"
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GButton.h"
 #include "platform/toolkit/GComponent.h"
@@ -15,7 +20,9 @@
 #include "sdk/GameStatisticsHelper.h"
 #include "sdk/GameTagHelper.h"
 #include "shell/Player.h"
+#include "ui/BigTips.h"
 #include "ui/setting/LanguageSelectBtn.h"
+#include "ui/setting/SaveImportDialog.h"
 #include "ui/testtools/TestModeDialog.h"
 
 namespace Dialogs {
@@ -105,6 +112,14 @@ void SettingDialog::InitTouchListener() {
     AddButtonClick(_btnMotion, [this] { ToggleMotion(); });
     AddButtonClick(_btnNotation, [this] { ToggleNotation(); });
     AddButtonClick(_btnLanguage, [this] { OnTapLanguageBtn(); });
+    AddButtonClick("saveLabel.exportBtn", [this] {
+        ExportSave();
+        ShowList(false);
+    });
+    AddButtonClick("saveLabel.importBtn", [this] {
+        ShowList(false);
+        Master::SDialogManager::instance().OpenDialog<SaveImportDialog>();
+    });
     AddButtonClick("privacyBtn", [this] {
         Report(kClickPrivacy);
         GameTagHelper::instance().Jump2PrivacyCenter();
@@ -127,6 +142,19 @@ void SettingDialog::InitTouchListener() {
             OpenTestTools();
         });
     }
+}
+
+void SettingDialog::ExportSave() {
+    // What the game holds in memory goes into the store first, so the code is the save as
+    // it is now.
+    Master::SDataManager::SaveAllAndFlush();
+    const std::string code = Presenter::SaveTransfer::Export(
+        Platform::Engine::Prefs(), static_cast<int64_t>(Platform::Engine::Clock().WallClock()));
+    std::string text;
+    const bool copied = Platform::Engine::SystemClipboard().SetText(code);
+    Master::LanguageMgr::Instance().GetTextByKey(copied ? "save_export_done" : "save_export_failed",
+                                                 text);
+    GameUi::BigTips::ShowTips(text);
 }
 
 void SettingDialog::Toggle(int clickIndex) {

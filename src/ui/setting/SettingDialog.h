@@ -64,6 +64,8 @@ class SettingDialog : public Master::SDialog {
     void Toggle(int clickIndex);
     void ToggleMotion();
     void ToggleNotation();
+    // The save as a code on the clipboard, with a tip saying so.
+    void ExportSave();
     // Static: the settings have closed by the time the test tools open.
     static void OpenTestTools();
 

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "economy/BigIntUtil.h"
 #include "economy/CatPresenter.h"
 #include "economy/GamePresenter.h"
 #include "economy/RewardPresenter.h"
+#include "economy/records/GameData.h"
+#include "features/transfer/SaveTransfer.h"
 #include "framework/LanguageMgr.h"
 #include "framework/SAudioManager.h"
 #include "framework/SDisplayPrefs.h"
@@ -15,6 +21,8 @@
 #include "framework/Settings.h"
 #include "framework/Util.h"
 #include "framework/World.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Clipboard.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RecordingUrlOpener.h"
 #include "platform/engine/TtfTextRasterizer.h"
@@ -26,9 +34,11 @@
 #include "platform/toolkit/Transition.h"
 #include "platform/toolkit/UIContext.h"
 #include "sdk/imp/DesktopLinks.h"
+#include "shell/DataManager.h"
 #include "shell/Player.h"
 #include "ui/MainSceneTestWorld.h"
 #include "ui/setting/LanguageSelectBtn.h"
+#include "ui/setting/SaveImportDialog.h"
 #include "ui/setting/SettingDialog.h"
 
 namespace {
@@ -340,6 +350,47 @@ TEST_F(SettingDialogTest, TheTestButtonShowsOnlyInTestMode) {
     TapAt(tester, "testBtn");
     EXPECT_EQ(Settings(), nullptr);
     EXPECT_TRUE(SettingReports().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Export puts the whole save on the clipboard as a code; Import refuses what is not one and
+// shows what a good one holds; Load leaves the code for the next start and asks for it.
+TEST_F(SettingDialogTest, TheSaveRowCarriesTheSaveOutAndBackIn) {
+    using Presenter::SaveTransfer;
+    SettingDialog& dialog = OpenSettings();
+    TapAt(dialog, "saveLabel.exportBtn");
+    const std::string code = Platform::Engine::SystemClipboard().Text();
+    const auto decoded = SaveTransfer::Decode(code);
+    ASSERT_TRUE(std::holds_alternative<SaveTransfer::Save>(decoded)) << code.substr(0, 40);
+    EXPECT_EQ(std::get<SaveTransfer::Save>(decoded).preview.level,
+              DataManager::instance().gameDataOption->data()->maxUnlockCatId);
+
+    Platform::Engine::SystemClipboard().SetText("my save, honest");
+    TapAt(dialog, "saveLabel.importBtn");
+    RunSeconds(0.5);
+    auto* import = Master::SDialogManager::instance().GetDialog<Dialogs::SaveImportDialog>();
+    ASSERT_NE(import, nullptr);
+    Toolkit::GComponent& content = *import->contentPane();
+    Tap(*content.GetChild("pasteBtn"));
+    EXPECT_EQ(content.GetController("state")->selectedPage(), "paste");
+    EXPECT_EQ(content.GetChild("errorText")->text(), "This is not a save code");
+    EXPECT_TRUE(import->code().empty());
+
+    Platform::Engine::SystemClipboard().SetText(code);
+    Tap(*content.GetChild("pasteBtn"));
+    EXPECT_EQ(content.GetController("state")->selectedPage(), "confirm");
+    EXPECT_NE(content.GetChild("levelText")->text().find("Cat level"), std::string::npos);
+    const auto staged = Platform::Engine::DataDir() / SaveTransfer::kStagedFile;
+    EXPECT_FALSE(std::filesystem::exists(staged));
+    EXPECT_FALSE(Platform::Application::TakeRestartRequest());
+    Tap(*content.GetChild("okBtn"));
+    ASSERT_TRUE(std::filesystem::exists(staged));
+    std::ifstream in(staged);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), code);
+    EXPECT_TRUE(Platform::Application::TakeRestartRequest());
 }
 
 }  // namespace
