@@ -218,6 +218,7 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds,
     try {
         Platform::WindowHost::Options windowOptions;
         windowOptions.placementFile = options.dataDir / Platform::WindowPlacement::kFileName;
+        windowOptions.iconFile = options.resourceDir / "icon.png";
         window = std::make_unique<Platform::WindowHost>(windowOptions);
     } catch (const Platform::HostError& e) {
         std::cerr

@@ -2,6 +2,7 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <string>
@@ -108,6 +109,14 @@ WindowHost::WindowHost(const Options& options) {
         throw HostError("cannot open the game window: " + error);
     }
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+    if (!options.iconFile.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.iconFile.string().c_str())) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Warning("window: no icon in " + options.iconFile.string());
+        }
+    }
     if (remembered) placement_ = *remembered;
     TrackPlacement();
     if (remembered && remembered->maximized) SDL_MaximizeWindow(window_);

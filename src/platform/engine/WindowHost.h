@@ -47,6 +47,9 @@ class WindowHost {
         // now), and the file is written when the app quits. The size above is then only the
         // first launch's.
         std::filesystem::path placementFile;
+        // The picture the desktop shows for the window (task bar, switcher); none when empty
+        // or unreadable.
+        std::filesystem::path iconFile;
     };
 
     // Throws HostError with SDL's reason when there is no display or no window can be made.
