@@ -10,6 +10,16 @@
 #include "platform/engine/Log.h"
 
 namespace {
+// The decimal digits of x without its sign, which goes to `sign` ("-" or empty).
+std::string Magnitude(const BigInt& x, std::string& sign) {
+    std::string digits = x.ToString();
+    sign.clear();
+    if (!digits.empty() && digits.front() == '-') {
+        sign = "-";
+        digits.erase(0, 1);
+    }
+    return digits;
+}
 constexpr int kFourDecimals = 10000;
 // ToUnitStr's last suffix: "gz".
 constexpr int kLastUnit = 186;
@@ -75,12 +85,8 @@ void BigIntUtil::InitUnitList() {
 }
 
 std::string BigIntUtil::ToScientificStr(const BigInt& x) {
-    std::string digits = x.ToString();
     std::string sign;
-    if (!digits.empty() && digits.front() == '-') {
-        sign = "-";
-        digits.erase(0, 1);
-    }
+    const std::string digits = Magnitude(x, sign);
     const size_t len = digits.size();
     if (len < 4) return sign + digits;
     std::string frac = digits.substr(1, 2);
@@ -99,12 +105,8 @@ std::string BigIntUtil::ToShowStr(const BigInt& x) {
 
 std::string BigIntUtil::ToUnitStr(const BigInt& x) {
     // The magnitude is formatted and the sign put in front, so -100 reads "-100", not "-.1k".
-    std::string digits = x.ToString();
     std::string sign;
-    if (!digits.empty() && digits.front() == '-') {
-        sign = "-";
-        digits.erase(0, 1);
-    }
+    const std::string digits = Magnitude(x, sign);
     const size_t len = digits.size();
     if (len < 4) return sign + digits;
     size_t unit = (len + 2) / 3 - 1;
