@@ -7,7 +7,8 @@
 #     presented, so the ratio is the game's cost beyond putting that picture on screen;
 #   - peak memory (VmHWM) at second PEAK, game against the bare window.
 # Usage: bench/window.sh [BUILD_DIR]   (default build/bench; see docs/performance.md)
-# Environment: FROM (20), TO (50), PEAK (60) seconds.
+# Environment: FROM (20), TO (50), PEAK (60) seconds; REDUCE_MOTION=1 measures with the
+# settings' "reduce motion" on (the cats' breathing and the decorations stand still).
 set -eu
 
 BUILD=${1:-build/bench}
@@ -62,6 +63,10 @@ measure() {
 # board NAME CATS: the game, then the bare window at the game's rate
 board() {
     "$SEED" --data-dir "$WORK/$1" --clock "$CLOCK" --cats "$2" --boost 3600 >/dev/null
+    if [ "${REDUCE_MOTION:-0}" = 1 ]; then
+        sqlite3 "$WORK/$1/prefs.sqlite3" \
+            "INSERT OR REPLACE INTO prefs VALUES('S_PREF_REDUCE_MOTION', 1);"
+    fi
     printf 'wait 6\nscreenshot main\n' >"$WORK/shot.txt"
     # The picture of the bare window: the same screen, from a copy of the same save.
     cp -r "$WORK/$1" "$WORK/$1-shot"
