@@ -1,9 +1,7 @@
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +19,8 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "InstallLayout.h"
 #include "app/AppScenarioHost.h"
+#include "app/CommandLine.h"
 #include "app/GalleryScreen.h"
 #include "app/GameScenes.h"
 #include "app/SaveTransferCommand.h"
@@ -64,12 +62,6 @@ namespace {
 // scenario script that stops).
 constexpr int kExitSaveInUse = 3;
 constexpr int kExitSaveNotWritable = 4;
-
-// Outside numbers the game accepts: a virtual clock between 2000 and 2100, at most a day of
-// game time per run.
-constexpr int64_t kEarliestClock = 946684800;
-constexpr int64_t kLatestClock = 4102444800;
-constexpr double kMostSeconds = 86400.0;
 
 int64_t NowUnix() {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -256,86 +248,19 @@ int RunWindow(Master::World::Options options, std::optional<double> seconds,
 
 int main(int argc, char** argv) {
     GameModules::Install();
-    CLI::App cli{
-        "Mewvale, an idle merge game: buy cats with gold, merge equal cats into the\n"
-        "next level and let the board earn. Without options it opens the game window;\n"
-        "the save lives in ~/.local/share/mewvale unless --data-dir says otherwise.",
-        "mewvale"};
-    cli.set_version_flag("--version", "mewvale " MEWVALE_VERSION);
-    bool headless = false;
-    std::string dataDir;
-    std::optional<uint64_t> seed;
-    std::optional<int64_t> clockStart;
-    std::optional<double> seconds;
-    cli.add_flag("--headless", headless, "run without a window, sound or real time");
-    cli.add_option("--data-dir", dataDir,
-                   "folder of the saved game (default: the user's app folder)");
-    cli.add_option("--seed", seed, "seed of the random draws");
-    cli.add_option("--clock", clockStart,
-                   "start of the virtual wall clock, Unix seconds (headless)")
-        ->check(CLI::Range(kEarliestClock, kLatestClock));
-    cli.add_option("--seconds", seconds,
-                   "seconds of game time to run (headless default 3; the window runs until closed)")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                double v = std::strtod(text.c_str(), nullptr);
-                if (std::isfinite(v) && v >= 0.0 && v <= kMostSeconds) return {};
-                return "not a number of seconds from 0 to " +
-                       std::to_string(static_cast<int>(kMostSeconds));
-            },
-            "SECONDS"));
+    auto parsed = App::CommandLine::Parse(argc, argv);
+    if (const int* code = std::get_if<int>(&parsed)) return *code;
+    const App::CommandLine& line = std::get<App::CommandLine>(parsed);
     RunOptions run;
-    std::string script;
-    std::string shots;
-    cli.add_flag("--gallery", run.gallery, "show the UI toolkit's gallery");
-    cli.add_option("--script", script, "play a scenario script (headless), then quit");
-    cli.add_option("--shots", shots, "folder of the script's screenshots");
-    std::string remote;
-    cli.add_option("--remote", remote,
-                   "for testers: the desktop SDK's remote values from a JSON file (README)");
-    std::string sdk = "stub";
-    std::vector<std::string> sdkOptions;
-    cli.add_option("--sdk", sdk,
-                   "for testers: the SDK the game talks to: stub (default), or java, the JNI "
-                   "bridge against the Java SDK simulator (headless game time at wall-clock speed)")
-        ->check(CLI::IsMember({"stub", "java"}));
-    cli.add_option("--sdk-option", sdkOptions,
-                   "for testers: NAME=VALUE, a setting of the Java SDK simulator (README)");
-    bool testMode = false;
-    bool verbose = false;
-    cli.add_flag("--test-mode", testMode,
-                 "for testers: the test tools, the language strip and debug log lines");
-    cli.add_flag("--verbose", verbose,
-                 "information lines in the log, not only warnings and errors");
-    std::string exportSave;
-    std::string importSave;
-    auto* exportOption = cli.add_option(
-        "--export-save", exportSave,
-        "write the save of the data folder as one line of save code to FILE (- for the "
-        "standard output), then quit");
-    cli.add_option("--import-save", importSave,
-                   "load the save code in FILE (- for the standard input) into the data folder, "
-                   "after backing its save up; a bad code changes nothing")
-        ->excludes(exportOption);
-    std::string simulate;
-    std::string profile = "all";
-    std::string simOut;
-    cli.add_option("--simulate", simulate,
-                   "for designers: play the balance simulation over SPAN of game time (90m, "
-                   "24h, 60d), write its CSV, plot and level table into --out, then quit");
-    cli.add_option("--profile", profile,
-                   "the simulated player: active, casual, idle (each also -videos), evening "
-                   "or all (default)");
-    cli.add_option("--out", simOut, "folder of the simulation's files");
-    CLI11_PARSE(cli, argc, argv);
-    if (!simulate.empty()) {
-        Platform::Log::SetQuiet(!verbose);
+    run.gallery = line.gallery;
+    if (!line.simulate.empty()) {
+        Platform::Log::SetQuiet(!line.verbose);
         Sim::BalanceCommand::Request request;
-        request.span = simulate;
-        request.profile = profile;
-        request.outDir = simOut;
+        request.span = line.simulate;
+        request.profile = line.profile;
+        request.outDir = line.simOut;
         request.resourceDir = Platform::DataFolder::Resources();
-        if (seed) request.seed = *seed;
+        if (line.seed) request.seed = *line.seed;
         try {
             return Sim::BalanceCommand::Run(request, std::cout, std::cerr);
         } catch (const std::exception& e) {
@@ -343,41 +268,42 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!script.empty()) run.script = std::filesystem::path(script);
-    run.shots = shots;
-    if (run.script && !headless) {
+    if (!line.script.empty()) run.script = std::filesystem::path(line.script);
+    run.shots = line.shots;
+    if (run.script && !line.headless) {
         std::cerr << "mewvale: --script runs headless only; add --headless\n";
         return 1;
     }
 
     // A player's terminal shows only what needs attention.
-    Platform::Log::SetQuiet(!verbose);
-    if (!verbose)
+    Platform::Log::SetQuiet(!line.verbose);
+    if (!line.verbose)
         std::cerr << "mewvale: the log shows warnings and errors only; --verbose shows more\n";
-    if (sdk == "java" && !remote.empty()) {
+    if (line.sdk == "java" && !line.remote.empty()) {
         std::cerr << "mewvale: --remote sets the desktop stub's values; the Java SDK simulator "
                      "has its own\n";
         return 1;
     }
-    Sdk::imp::SdkDefaultProxy::SetLaunchLogSwitch(testMode);
+    Sdk::imp::SdkDefaultProxy::SetLaunchLogSwitch(line.testMode);
     // A bad file stops the start before anything is touched.
-    if (!remote.empty()) {
+    if (!line.remote.empty()) {
         try {
             Sdk::imp::SdkDefaultProxy::SetLaunchRemoteValues(
-                Sdk::imp::RemoteValues::FromFile(remote));
+                Sdk::imp::RemoteValues::FromFile(line.remote));
         } catch (const Sdk::imp::RemoteValues::Error& e) {
             std::cerr << "mewvale: bad remote values: " << e.what() << "\n";
             return 1;
         }
     }
 
-    if (sdk == "java") {
+    if (line.sdk == "java") {
 #if MEWVALE_WITH_JNI
         std::map<std::string, std::string> settings;
-        settings["log"] = testMode ? "true" : "false";
+        settings["log"] = line.testMode ? "true" : "false";
         // Network time starts where the headless clock does.
-        if (headless && clockStart) settings["ntpStart"] = std::to_string(*clockStart * 1000);
-        for (const auto& option : sdkOptions) {
+        if (line.headless && line.clockStart)
+            settings["ntpStart"] = std::to_string(*line.clockStart * 1000);
+        for (const auto& option : line.sdkOptions) {
             const auto eq = option.find('=');
             if (eq == std::string::npos || eq == 0) {
                 std::cerr << "mewvale: --sdk-option takes NAME=VALUE, not '" << option << "'\n";
@@ -398,20 +324,22 @@ int main(int argc, char** argv) {
                      "it was configured; install openjdk-17-jdk-headless and build again)\n";
         return 1;
 #endif
-    } else if (!sdkOptions.empty()) {
+    } else if (!line.sdkOptions.empty()) {
         std::cerr << "mewvale: --sdk-option is for --sdk java\n";
         return 1;
     }
 
-    if (!exportSave.empty() || !importSave.empty()) {
-        const std::filesystem::path folder =
-            dataDir.empty() ? Platform::DataFolder::Default() : std::filesystem::path(dataDir);
+    if (!line.exportSave.empty() || !line.importSave.empty()) {
+        const std::filesystem::path folder = line.dataDir.empty()
+                                                 ? Platform::DataFolder::Default()
+                                                 : std::filesystem::path(line.dataDir);
         // The running game would write over an imported save: one at a time.
         auto held = HoldSaveFolder(folder);
         if (const int* code = std::get_if<int>(&held)) return *code;
         try {
-            return exportSave.empty() ? App::SaveTransferCommand::Import(folder, importSave)
-                                      : App::SaveTransferCommand::Export(folder, exportSave);
+            return line.exportSave.empty()
+                       ? App::SaveTransferCommand::Import(folder, line.importSave)
+                       : App::SaveTransferCommand::Export(folder, line.exportSave);
         } catch (const Platform::PrefsError& e) {
             std::cerr << "mewvale: cannot open the saved game: " << e.what() << "\n";
             return 1;
@@ -420,12 +348,13 @@ int main(int argc, char** argv) {
 
     try {
         Master::World::Options options;
-        options.dataDir =
-            dataDir.empty() ? Platform::DataFolder::Default() : std::filesystem::path(dataDir);
+        options.dataDir = line.dataDir.empty() ? Platform::DataFolder::Default()
+                                               : std::filesystem::path(line.dataDir);
         options.resourceDir = Platform::DataFolder::Resources();
-        options.seed = seed;
-        if (headless) return RunHeadless(options, clockStart, seconds.value_or(3.0), run);
-        const int code = RunWindow(options, seconds, run);
+        options.seed = line.seed;
+        if (line.headless)
+            return RunHeadless(options, line.clockStart, line.seconds.value_or(3.0), run);
+        const int code = RunWindow(options, line.seconds, run);
         // A save code chosen in the game loads at the next start: the game starts again.
         if (code == 0 && Platform::Application::TakeRestartRequest()) {
             execv("/proc/self/exe", argv);
