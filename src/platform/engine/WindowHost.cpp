@@ -76,9 +76,9 @@ bool MayHaveGpu() {
 #endif
 }
 
-SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window, bool ownPixels) {
     // The window's pixels themselves, not a GL texture standing in for them.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (ownPixels) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -167,20 +167,27 @@ WindowHost::WindowHost(const Options& options) {
     TrackPlacement();
     if (remembered && remembered->maximized) SDL_MaximizeWindow(window_);
     // OpenGL on the processor costs several times what SDL's own software renderer does for
-    // the same picture, and cannot keep the picture between frames. (SDL_RENDER_DRIVER, when
-    // set, is the user's choice and kept.)
-    const bool userDriver = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
-    const bool chosen = options.rendering != Rendering::Auto || userDriver;
-    const bool accelerated = options.rendering == Rendering::Accelerated ||
-                             (options.rendering == Rendering::Auto && (userDriver || MayHaveGpu()));
+    // the same picture, and cannot keep the picture between frames. That renderer pays only
+    // where the window system takes the window's pixels as they are (X11); elsewhere SDL hands
+    // them to OpenGL anyway. SDL_RENDER_DRIVER, when set, is the user's choice and kept.
+    const bool ownPixels = driver == "x11";
+    const bool automatic =
+        options.rendering == Rendering::Auto && SDL_getenv("SDL_RENDER_DRIVER") == nullptr;
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* sdl = accelerated ? SDL_CreateRenderer(window_, -1, flags) : nullptr;
-    if (sdl && !chosen && DrawsOnProcessor(sdl)) {
-        SDL_DestroyRenderer(sdl);
-        sdl = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    if (options.rendering == Rendering::Software || (automatic && ownPixels && !MayHaveGpu()))
+        sdl = CreateSoftwareRenderer(window_, ownPixels);
+    if (!sdl && options.rendering != Rendering::Software) {
+        sdl = SDL_CreateRenderer(window_, -1, flags);
+        if (sdl && automatic && ownPixels && DrawsOnProcessor(sdl)) {
+            SDL_DestroyRenderer(sdl);
+            sdl = CreateSoftwareRenderer(window_, ownPixels);
+            if (!sdl) sdl = SDL_CreateRenderer(window_, -1, flags);
+        }
     }
-    // No GPU (remote desktops, virtual displays): SDL's software renderer still works.
-    if (!sdl && options.rendering != Rendering::Accelerated) sdl = CreateSoftwareRenderer(window_);
+    // No OpenGL at all (remote desktops, virtual displays): SDL's software renderer still works.
+    if (!sdl && options.rendering == Rendering::Auto)
+        sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl) {
         std::string error = SDL_GetError();
         SDL_DestroyWindow(window_);
