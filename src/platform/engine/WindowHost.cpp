@@ -25,7 +25,7 @@ constexpr int kMinHeight = 320;
 // Without input for this long (ms), the picture is redrawn at most this often (ms): idle
 // animations run at a lower rate.
 constexpr uint64_t kIdleAfter = 5000;
-constexpr uint64_t kIdleInterval = 1000 / 30;
+constexpr uint64_t kIdleInterval = 1000 / 24;
 // A picture that has not changed for this long (ms) is looked at this often (ms).
 constexpr uint64_t kStillAfter = 1000;
 constexpr uint64_t kStillInterval = 100;
