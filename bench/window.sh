@@ -1,10 +1,12 @@
 #!/bin/sh
-# The game's window against a bare SDL2 window (bench/bare/BareWindow.cpp) under Xvfb with
-# Mesa's llvmpipe, the same display and driver for both:
+# The game's window against a bare SDL2 window (bench/bare/BareWindow.cpp) under Xvfb, the
+# same display for both, the bare window drawing the way the game chose to (the GPU's OpenGL,
+# or SDL's software renderer where there is no GPU, as here):
 #   - idle CPU of the main screen per wall second, over seconds FROM..TO after the start,
-#     with nobody touching it: a full board (breathing cats) and an empty board (nothing
-#     moves). The bare window presents a screenshot of the same screen at the rate the game
-#     presented, so the ratio is the game's cost beyond putting that picture on screen;
+#     with nobody touching it: a full board (breathing cats, auto merge), an empty board (the
+#     free-cat button brings cats) and a calm board (see the end). The bare window presents a
+#     screenshot of the same screen at the rate the game presented, so the ratio is the
+#     game's cost beyond putting that picture on screen;
 #   - peak memory (VmHWM) at second PEAK, game against the bare window.
 # Usage: bench/window.sh [BUILD_DIR]   (default build/bench; see docs/performance.md)
 # Environment: FROM (20), TO (50), PEAK (60) seconds; REDUCE_MOTION=1 measures with the
@@ -60,10 +62,11 @@ measure() {
         'BEGIN { printf "%.1f %d\n", (b - a) * 100 / hz / s, m }'
 }
 
-# board NAME CATS: the game, then the bare window at the game's rate
+# board NAME CATS BOOST CALM: the game, then the bare window at the game's rate; BOOST seconds
+# of auto merge, CALM 1 for "reduce motion" on
 board() {
-    "$SEED" --data-dir "$WORK/$1" --clock "$CLOCK" --cats "$2" --boost 3600 >/dev/null
-    if [ "${REDUCE_MOTION:-0}" = 1 ]; then
+    "$SEED" --data-dir "$WORK/$1" --clock "$CLOCK" --cats "$2" --boost "$3" >/dev/null
+    if [ "$4" = 1 ]; then
         sqlite3 "$WORK/$1/prefs.sqlite3" \
             "INSERT OR REPLACE INTO prefs VALUES('S_PREF_REDUCE_MOTION', 1);"
     fi
@@ -81,7 +84,10 @@ board() {
             for (i = 1; i <= NF; i++) { if ($i == "presented") p = $(i - 1); if ($i == "at") t = $(i + 1) }
             if (t > from && t <= to) { sum += p; n++ } }
             END { if (n) printf "%.1f", sum / (n * 10); else print "60" }' "$WORK/$1.log")
+    # Made the same way: with the renderer the game chose ("window: drawing with NAME").
+    renderer=$(awk '/window: drawing with/ { print $NF; exit }' "$WORK/$1.log")
     "$BARE" --picture "$WORK/$1-shots/main.png" --fps "$rate" --seconds $((PEAK + 2)) \
+        --renderer "${renderer:-opengl}" \
         >"$WORK/$1-bare.log" 2>&1 &
     pid=$!
     bare=$(measure $pid)
@@ -95,5 +101,9 @@ board() {
 }
 
 echo "window, Xvfb $DISPLAY 1280x1024, $(nproc) cores; measured seconds $FROM..$TO, peak at $PEAK"
-board full 25
-board empty 0
+board full 25 3600 "${REDUCE_MOTION:-0}"
+board empty 0 3600 "${REDUCE_MOTION:-0}"
+# As calm as the main screen gets: no auto merge, no breathing, no glow; the board's income
+# still floats up from the cats and the free-cat button fills. The goal there is the game's
+# own figure: at most 5 % of a core.
+board calm 25 0 1

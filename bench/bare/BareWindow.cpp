@@ -1,9 +1,10 @@
 // The yardstick of the window benchmarks: a bare SDL2 program that opens a window the way the
-// game does (9:16 of the display, resizable, accelerated renderer with vsync), shows one
-// picture letterboxed into it and presents it at a given rate. Nothing else: no UI tree, no
-// game, no text. Prints the frames it presented.
+// game does (9:16 of the display, resizable, accelerated renderer with vsync, or SDL's software
+// renderer on the window's pixels where the game chose that), shows one picture letterboxed
+// into it and presents it at a given rate. Nothing else: no UI tree, no game, no text. Prints
+// the frames it presented.
 //
-//   mewvale_bare_window --picture FILE.png --fps N --seconds S
+//   mewvale_bare_window --picture FILE.png --fps N --seconds S [--renderer software]
 //   (--fps 0 presents once and then only waits for events)
 
 #define SDL_MAIN_HANDLED
@@ -52,13 +53,18 @@ int main(int argc, char** argv) {
     std::string picturePath;
     double fps = 60;
     double seconds = 10;
+    bool software = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--picture") == 0) picturePath = argv[i + 1];
         if (std::strcmp(argv[i], "--fps") == 0) fps = std::atof(argv[i + 1]);
         if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--renderer") == 0)
+            software = std::strcmp(argv[i + 1], "software") == 0;
     }
     if (picturePath.empty() || fps < 0 || seconds <= 0) {
-        std::fprintf(stderr, "usage: %s --picture FILE.png --fps N --seconds S\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s --picture FILE.png --fps N --seconds S [--renderer software]\n",
+                     argv[0]);
         return 2;
     }
     SDL_SetMainReady();
@@ -72,10 +78,12 @@ int main(int argc, char** argv) {
     FitToDisplay(w, h);
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                           h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer =
-        window
-            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-            : nullptr;
+        !window ? nullptr
+        : software
+            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)
+            : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     SDL_Surface* surface = IMG_Load(picturePath.c_str());
     SDL_Texture* picture =
         renderer && surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;

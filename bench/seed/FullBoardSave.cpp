@@ -45,7 +45,7 @@ void WriteFullBoardSave(const std::filesystem::path& dataDir,
     for (int32_t id = 0; id < std::min(cats, Presenter::NestPresenter::MAX_NEST_COUNT); ++id)
         nest.SetCatToNest(id, id < 12 ? 1 + id / 2 : 50, true);
     Player::reward().AddGold(BigInt::Parse("1" + std::string(60, '0')));
-    Player::game().RewardBuffDuration("auto_merge", boostSeconds);
+    if (boostSeconds > 0) Player::game().RewardBuffDuration("auto_merge", boostSeconds);
 
     Master::Settings::EnterGameCount.SetInt(1);
     Master::Settings::EnterAgree.SetInt(1);

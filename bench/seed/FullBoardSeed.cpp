@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "folder of the save to write (emptied first)")
         ->required();
     cli.add_option("--clock", clock, "wall clock of the save, Unix seconds");
-    cli.add_option("--boost", boostSeconds, "seconds of auto merge")->check(CLI::PositiveNumber);
+    cli.add_option("--boost", boostSeconds, "seconds of auto merge (0: none)")->check(CLI::NonNegativeNumber);
     int cats = 25;
     cli.add_option("--cats", cats, "nests holding a cat (0: an empty board)")
         ->check(CLI::Range(0, 25));

@@ -97,6 +97,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Vec2 designSize)
     if (renderer_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         letterbox_ = CurrentLetterbox();
+        // SDL's software renderer draws into the window's own pixels, which stay as drawn
+        // after a present: changed parts are drawn over them and only those are sent out.
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+            SDL_strcmp(info.name, "software") == 0)
+            window_ = SDL_RenderGetWindow(renderer_);
     }
 }
 
@@ -378,6 +384,9 @@ void SdlRenderer::EndFrame() {
         if (live_) {
             // Drawn straight onto the output: the canvas no longer holds what is shown.
             canvasValid_ = false;
+            outputValid_ = window_ != nullptr;
+        } else if (window_ != nullptr) {
+            DrawInPlace();
         } else if (!DrawThroughCanvas()) {
             Clear(frameClear_);
             for (const Command& c : frame_)
@@ -459,12 +468,54 @@ bool SdlRenderer::FindDamage(std::vector<SDL_Rect>& rects) {
         parts.push_back(r);
     }
     rects.swap(parts);
-    constexpr size_t kMaxParts = 24;
+    constexpr size_t kMaxParts = 64;
     long area = 0;
     for (const SDL_Rect& r : rects)
         area += static_cast<long>(r.w) * r.h;
-    // Past half the output, or in too many pieces, the whole frame is as cheap.
-    return rects.size() <= kMaxParts && area * 2 <= static_cast<long>(output.w) * output.h;
+    // Past three quarters of the output, or in too many pieces, the whole frame is as cheap.
+    return rects.size() <= kMaxParts && area * 4 <= static_cast<long>(output.w) * output.h * 3;
+}
+
+void SdlRenderer::DrawDamage() {
+    const SDL_Rect viewport = ToPixels(letterbox_.viewport());
+    for (const SDL_Rect& part : damage_) {
+        // The part as the frame's start leaves it: bars black, the design its colour.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &part);
+        SDL_Rect inside{0, 0, 0, 0};
+        if (SDL_IntersectRect(&part, &viewport, &inside)) {
+            SDL_SetRenderDrawColor(renderer_, frameClear_.r, frameClear_.g, frameClear_.b,
+                                   frameClear_.a);
+            SDL_RenderFillRect(renderer_, &inside);
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        damageClip_ = &part;
+        clips_.clear();
+        ApplyClip();
+        for (const Command& c : frame_) {
+            if (c.kind == Command::Kind::PushClip || c.kind == Command::Kind::PopClip) {
+                Execute(c);
+                continue;
+            }
+            if (Overlap(OutputBox(c), part)) Execute(c);
+        }
+        damageClip_ = nullptr;
+        if (!clips_.empty()) break;  // unbalanced clips: reported when presented
+    }
+}
+
+void SdlRenderer::DrawInPlace() {
+    partial_ = outputValid_ && FindDamage(damage_);
+    if (partial_) {
+        DrawDamage();
+    } else {
+        Clear(frameClear_);
+        for (const Command& c : frame_)
+            Execute(c);
+    }
+    outputValid_ = true;
 }
 
 bool SdlRenderer::DrawThroughCanvas() {
@@ -491,33 +542,7 @@ bool SdlRenderer::DrawThroughCanvas() {
         return false;
     }
     if (canvasValid_ && FindDamage(damage_)) {
-        const SDL_Rect viewport = ToPixels(letterbox_.viewport());
-        for (const SDL_Rect& part : damage_) {
-            // The part as the frame's start leaves it: bars black, the design its colour.
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderFillRect(renderer_, &part);
-            SDL_Rect inside{0, 0, 0, 0};
-            if (SDL_IntersectRect(&part, &viewport, &inside)) {
-                SDL_SetRenderDrawColor(renderer_, frameClear_.r, frameClear_.g, frameClear_.b,
-                                       frameClear_.a);
-                SDL_RenderFillRect(renderer_, &inside);
-            }
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            damageClip_ = &part;
-            clips_.clear();
-            ApplyClip();
-            for (const Command& c : frame_) {
-                if (c.kind == Command::Kind::PushClip || c.kind == Command::Kind::PopClip) {
-                    Execute(c);
-                    continue;
-                }
-                if (Overlap(OutputBox(c), part)) Execute(c);
-            }
-            damageClip_ = nullptr;
-            if (!clips_.empty()) break;  // unbalanced clips: reported when presented
-        }
+        DrawDamage();
     } else {
         Clear(frameClear_);
         for (const Command& c : frame_)
@@ -536,8 +561,15 @@ void SdlRenderer::Present() {
         clips_.clear();
     }
     if (keepFrames_) CaptureFrame();
-    SDL_RenderPresent(renderer_);
+    const bool partial = partial_;
+    partial_ = false;
     presented_ = true;
+    // Only the parts drawn again go out to the display.
+    if (partial && SDL_RenderFlush(renderer_) == 0 &&
+        SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size())) ==
+            0)
+        return;
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderer::CaptureFrame() {

@@ -11,6 +11,7 @@ struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace Platform {
 
@@ -89,9 +90,14 @@ class SdlRenderer : public Renderer {
     // The parts of the output that differ from the frame on screen; false when the whole
     // frame is to be drawn again.
     bool FindDamage(std::vector<SDL_Rect>& rects);
+    // Draws the parts of the recorded frame found by FindDamage onto the current target.
+    void DrawDamage();
     // Draws the recorded frame into the canvas (only the damaged parts when it can), then the
     // canvas onto the output. False when there is no canvas.
     bool DrawThroughCanvas();
+    // Draws the recorded frame straight onto an output that keeps its pixels (only the
+    // damaged parts when it can).
+    void DrawInPlace();
     void ApplyClip();
     void ExecutePushClip(const FRect& rect);
     void ExecutePopClip();
@@ -127,6 +133,11 @@ class SdlRenderer : public Renderer {
     int canvasH_ = 0;
     bool canvasValid_ = false;
     bool canvasFailed_ = false;
+    // Set when the output keeps what was drawn between presents (SDL's software renderer on
+    // the window's pixels): no canvas then, and a partial present.
+    SDL_Window* window_ = nullptr;
+    bool outputValid_ = false;
+    bool partial_ = false;
     std::vector<SDL_Rect> damage_;
     std::vector<SDL_Rect> merged_;
     const SDL_Rect* damageClip_ = nullptr;

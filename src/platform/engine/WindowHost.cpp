@@ -5,7 +5,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -23,7 +25,7 @@ constexpr int kMinHeight = 320;
 // Without input for this long (ms), the picture is redrawn at most this often (ms): idle
 // animations run at a lower rate.
 constexpr uint64_t kIdleAfter = 5000;
-constexpr uint64_t kIdleInterval = 1000 / 30;
+constexpr uint64_t kIdleInterval = 1000 / 24;
 // A picture that has not changed for this long (ms) is looked at this often (ms).
 constexpr uint64_t kStillAfter = 1000;
 constexpr uint64_t kStillInterval = 100;
@@ -35,6 +37,50 @@ constexpr int kPausedWait = 1000;
 constexpr uint64_t kHiddenAfter = 500;
 constexpr int kHiddenWait = 250;
 constexpr uint64_t kReportEvery = 10000;
+
+// Whether the renderer's OpenGL draws on the processor (Mesa's llvmpipe and softpipe, the
+// GL of virtual displays and machines without a GPU).
+bool DrawsOnProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        SDL_strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+    if (name == nullptr) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (SDL_strstr(name, soft) != nullptr) return true;
+    }
+    return false;
+}
+
+// Whether the machine may have a GPU at all. On Linux one shows up as a device node (DRM's,
+// NVIDIA's, WSL's); without one OpenGL could only be Mesa's software rasterizer, and opening
+// it to find that out costs tens of MiB of memory for good.
+bool MayHaveGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const char* node : {"/dev/nvidia0", "/dev/dxg"}) {
+        if (std::filesystem::exists(node, ec)) return true;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window, bool ownPixels) {
+    // The window's pixels themselves, not a GL texture standing in for them.
+    if (ownPixels) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
 
 // A 9:16 window of most of the display's usable height.
 void FitToDisplay(int& w, int& h) {
@@ -120,16 +166,37 @@ WindowHost::WindowHost(const Options& options) {
     if (remembered) placement_ = *remembered;
     TrackPlacement();
     if (remembered && remembered->maximized) SDL_MaximizeWindow(window_);
+    // OpenGL on the processor costs several times what SDL's own software renderer does for
+    // the same picture, and cannot keep the picture between frames. That renderer pays only
+    // where the window system takes the window's pixels as they are (X11); elsewhere SDL hands
+    // them to OpenGL anyway. SDL_RENDER_DRIVER, when set, is the user's choice and kept.
+    const bool ownPixels = driver == "x11";
+    const bool automatic =
+        options.rendering == Rendering::Auto && SDL_getenv("SDL_RENDER_DRIVER") == nullptr;
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, flags);
-    // No GPU (remote desktops, virtual displays): SDL's software renderer still works.
-    if (!sdl) sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* sdl = nullptr;
+    if (options.rendering == Rendering::Software || (automatic && ownPixels && !MayHaveGpu()))
+        sdl = CreateSoftwareRenderer(window_, ownPixels);
+    if (!sdl && options.rendering != Rendering::Software) {
+        sdl = SDL_CreateRenderer(window_, -1, flags);
+        if (sdl && automatic && ownPixels && DrawsOnProcessor(sdl)) {
+            SDL_DestroyRenderer(sdl);
+            sdl = CreateSoftwareRenderer(window_, ownPixels);
+            if (!sdl) sdl = SDL_CreateRenderer(window_, -1, flags);
+        }
+    }
+    // No OpenGL at all (remote desktops, virtual displays): SDL's software renderer still works.
+    if (!sdl && options.rendering == Rendering::Auto)
+        sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl) {
         std::string error = SDL_GetError();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw HostError("cannot draw into the game window: " + error);
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl, &info) == 0 && info.name != nullptr)
+        Log::Info(std::string("window: drawing with ") + info.name);
     renderer_ = std::make_unique<SdlRenderer>(sdl, kDesign);
     renderer_->SetPresentOnChange(true);
     UpdateGeometry();
@@ -234,11 +301,12 @@ bool WindowHost::HandleEvents(FrameLoop& loop) {
     return input;
 }
 
-bool WindowHost::DrawDue(uint64_t now) const {
-    if (now - lastInput_ < kIdleAfter) return true;
+uint64_t WindowHost::UntilDue(uint64_t now) const {
+    if (now - lastInput_ < kIdleAfter) return 0;
     const uint64_t interval = now - lastPresent_ >= kStillAfter ? kStillInterval : kIdleInterval;
     // A millisecond early still counts: frames do not start on the millisecond.
-    return now - lastDraw_ + 1 >= interval;
+    const uint64_t since = now - lastDraw_ + 1;
+    return since >= interval ? 0 : interval - since;
 }
 
 void WindowHost::CountFrame(uint64_t now, bool drawn) {
@@ -284,14 +352,17 @@ bool WindowHost::Step(FrameLoop& loop) {
         SDL_WaitEventTimeout(nullptr, kHiddenWait);
         return true;
     }
-    loop.RunFrame();
-    const bool drawn = DrawDue(start);
-    if (drawn) {
-        renderer_->BeginFrame(clear_);
-        if (draw_) draw_(*renderer_);
-        renderer_->EndFrame();
+    if (const uint64_t wait = UntilDue(start); wait > 0) {
+        // An idle window runs no frame between the ones it draws: game time follows the
+        // wall clock all the same, and input wakes it at once.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+        return true;
     }
-    CountFrame(start, drawn);
+    loop.RunFrame();
+    renderer_->BeginFrame(clear_);
+    if (draw_) draw_(*renderer_);
+    renderer_->EndFrame();
+    CountFrame(start, true);
     // Vsync paces most displays; this keeps faster displays and vsync-less drivers at the
     // target rate, and frames that showed nothing new.
     uint64_t budget = 1000 / static_cast<uint64_t>(std::max(1, loop.targetFrameRate()));

@@ -33,16 +33,20 @@ class HostError : public std::runtime_error {
 // lifecycle changes (minimised or sent to the background pauses the frame loop; a hidden
 // window runs a few frames a second and draws none).
 // Frames run at the loop's rate, but the window shows a new one only when the picture
-// changed; after a few seconds without input the picture is redrawn at a lower rate, and a
+// changed; after a few seconds without input frames run and are drawn at a lower rate, and a
 // picture that stays still is looked at only a few times a second.
 class WindowHost {
   public:
+    // How the window draws. Auto takes the GPU, and SDL's software renderer where OpenGL
+    // itself would draw on the processor or there is none.
+    enum class Rendering { Auto, Accelerated, Software };
     struct Options {
         std::string title = "Mewvale";
         // 0: a 9:16 window that fits the display.
         int width = 0;
         int height = 0;
         bool vsync = true;
+        Rendering rendering = Rendering::Auto;
         // Set: the window opens where this file says it was last (fitted to the displays of
         // now), and the file is written when the app quits. The size above is then only the
         // first launch's.
@@ -85,9 +89,10 @@ class WindowHost {
     void UpdateGeometry();
     // True when input reached the sink.
     bool HandleEvents(FrameLoop& loop);
-    // Whether this frame is drawn (and shown when it changed), by how long the player has not
-    // touched the window and how long the picture has stayed the same.
-    bool DrawDue(uint64_t now) const;
+    // Milliseconds until the next frame is run and drawn (and shown when it changed), by how
+    // long the player has not touched the window and how long the picture has stayed the
+    // same; 0 when it is due now.
+    uint64_t UntilDue(uint64_t now) const;
     void CountFrame(uint64_t now, bool drawn);
     void Quit();
     // Takes the window's size and place while it is neither maximised, minimised nor full

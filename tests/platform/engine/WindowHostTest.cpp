@@ -191,7 +191,11 @@ TEST(WindowHostTest, TheWindowOpensWhereItWasLastClosed) {
 
 // A frame is shown only when its picture changed, and then only the parts that changed are
 // drawn again: what moved away is gone, what stayed is still there, and a clip still holds.
-TEST(WindowHostTest, OnlyChangedFramesAreShownAndEveryChangeLands) {
+// Both ways of keeping the picture: a canvas texture on the GPU's renderer, the window's own
+// pixels on the software one.
+class WindowHostDrawingTest : public ::testing::TestWithParam<Platform::WindowHost::Rendering> {};
+
+TEST_P(WindowHostDrawingTest, OnlyChangedFramesAreShownAndEveryChangeLands) {
     VirtualDisplay display;
     if (auto why = display.Start(); !why.empty()) GTEST_SKIP() << why;
     Platform::VirtualClock clock(1.0e9);
@@ -201,6 +205,7 @@ TEST(WindowHostTest, OnlyChangedFramesAreShownAndEveryChangeLands) {
     options.width = 360;
     options.height = 640;
     options.vsync = false;
+    options.rendering = GetParam();
     Platform::WindowHost host(options);
     host.SetClearColor(Platform::Color{0, 0, 200, 255});
     host.sdlRenderer().SetKeepFrames(true);
@@ -253,5 +258,14 @@ TEST(WindowHostTest, OnlyChangedFramesAreShownAndEveryChangeLands) {
         EXPECT_EQ(at(450, step.clipY == 800 ? 950 : 850), blue);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, WindowHostDrawingTest,
+                         ::testing::Values(Platform::WindowHost::Rendering::Accelerated,
+                                           Platform::WindowHost::Rendering::Software),
+                         [](const auto& info) {
+                             return info.param == Platform::WindowHost::Rendering::Software
+                                        ? std::string("Software")
+                                        : std::string("Accelerated");
+                         });
 
 }  // namespace
