@@ -100,9 +100,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Vec2 designSize)
         // SDL's software renderer draws into the window's own pixels, which stay as drawn
         // after a present: changed parts are drawn over them and only those are sent out.
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
-            SDL_strcmp(info.name, "software") == 0)
-            window_ = SDL_RenderGetWindow(renderer_);
+        software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                    SDL_strcmp(info.name, "software") == 0;
+        if (software_) window_ = SDL_RenderGetWindow(renderer_);
     }
 }
 
@@ -301,8 +301,19 @@ void SdlRenderer::DrawGeometry(void* texture, bool opaque, const FRect* uv, cons
     SDL_Vertex v[4];
     const float us[4] = {0.0f, 1.0f, 1.0f, 0.0f};
     const float vs[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    Vec2 out[4];
+    for (int i = 0; i < 4; ++i)
+        out[i] = letterbox_.ToOutput(corners[i]);
+    // SDL's software renderer draws an upright quad as a whole-pixel rectangle, cutting off
+    // the fractions of its corner and of its size apart: neighbours (the pieces of a nine-slice
+    // picture) could leave a pixel's gap between them. Edges rounded to whole pixels meet.
+    if (software_ && out[0].y == out[1].y && out[2].y == out[3].y && out[0].x == out[3].x &&
+        out[1].x == out[2].x) {
+        for (Vec2& p : out)
+            p = Vec2{std::round(p.x), std::round(p.y)};
+    }
     for (int i = 0; i < 4; ++i) {
-        Vec2 p = letterbox_.ToOutput(corners[i]);
+        const Vec2 p = out[i];
         v[i].position = SDL_FPoint{p.x, p.y};
         v[i].color = SDL_Color{c.r, c.g, c.b, c.a};
         v[i].tex_coord =

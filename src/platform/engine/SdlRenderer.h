@@ -136,6 +136,7 @@ class SdlRenderer : public Renderer {
     // Set when the output keeps what was drawn between presents (SDL's software renderer on
     // the window's pixels): no canvas then, and a partial present.
     SDL_Window* window_ = nullptr;
+    bool software_ = false;
     bool outputValid_ = false;
     bool partial_ = false;
     std::vector<SDL_Rect> damage_;
