@@ -19,7 +19,9 @@ namespace {
 struct Registry {
     std::filesystem::path root;
     std::vector<std::unique_ptr<UIPackage>> packages;
-    std::map<std::string, std::shared_ptr<Platform::Texture>, std::less<>> textures;
+    // Weak: a picture stays loaded while an object draws it, and is loaded again when one
+    // needs it after the last has gone.
+    std::map<std::string, std::weak_ptr<Platform::Texture>, std::less<>> textures;
     std::set<std::string, std::less<>> missingTextures;
     Platform::Renderer* textureOwner = nullptr;
     UIFileSource* source = nullptr;
@@ -179,7 +181,9 @@ std::shared_ptr<Platform::Texture> UIPackage::LoadTexture(const PackageItem& ite
         r.missingTextures.clear();
         r.textureOwner = renderer;
     }
-    if (auto it = r.textures.find(file); it != r.textures.end()) return it->second;
+    if (auto it = r.textures.find(file); it != r.textures.end()) {
+        if (auto texture = it->second.lock()) return texture;
+    }
     if (r.missingTextures.contains(file)) return nullptr;
     std::shared_ptr<Platform::Texture> texture;
     try {
@@ -197,7 +201,7 @@ std::shared_ptr<Platform::Texture> UIPackage::LoadTexture(const PackageItem& ite
         r.missingTextures.insert(file);
         return nullptr;
     }
-    r.textures.emplace(file, texture);
+    r.textures.insert_or_assign(file, texture);
     return texture;
 }
 

@@ -60,8 +60,10 @@ class UIPackage {
     // of all loaded packages, each naming package, item and field.
     static std::vector<std::string> CheckReferences();
 
-    // A picture file of a package, loaded once through the stage's renderer: from the file
-    // source when the package is packed, else from the resources folder.
+    // A picture file of a package, loaded through the stage's renderer when first drawn: from
+    // the file source when the package is packed, else from the resources folder. Objects that
+    // draw the same file share one texture; it is released when the last of them lets it go
+    // and loaded again when next needed.
     static std::shared_ptr<Platform::Texture> LoadTexture(const PackageItem& item,
                                                           const std::string& file);
     // The packed copy of a file of `package` (a sound); nothing when the package is not packed

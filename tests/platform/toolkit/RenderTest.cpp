@@ -67,6 +67,39 @@ TEST_F(RenderTest, NineSliceKeepsCornersAndTexturesLoadOnce) {
     EXPECT_NE(renderer_.loads[0].find("ui/demo/panel.png"), std::string::npos);
 }
 
+// Pictures are decoded when first drawn, shared while drawn, and let go with their last user.
+TEST_F(RenderTest, APictureLoadsWhenFirstDrawnAndGoesWithItsLastUser) {
+    GObjectPtr first = UIPackage::CreateObjectFromURL("ui://demo/panelBg");
+    GObjectPtr second = UIPackage::CreateObjectFromURL("ui://demo/panelBg");
+    root_->AddChild(first);
+    root_->AddChild(second);
+    EXPECT_TRUE(renderer_.loads.empty());
+    renderer_.BeginFrame({});
+    root_->Draw();
+    ASSERT_EQ(renderer_.loads.size(), 1u);
+    ASSERT_EQ(renderer_.quads.size(), 18u);
+    const Platform::Texture* shared = renderer_.quads[0].texture;
+    EXPECT_EQ(renderer_.quads[9].texture, shared);
+
+    const PackageItem* item = UIPackage::GetItemByURL("ui://demo/panelBg");
+    ASSERT_NE(item, nullptr);
+    std::weak_ptr<Platform::Texture> held = UIPackage::LoadTexture(*item, item->file);
+    EXPECT_EQ(held.lock().get(), shared);
+    root_->RemoveChild(first.get());
+    first.reset();
+    EXPECT_FALSE(held.expired());
+    root_->RemoveChild(second.get());
+    second.reset();
+    EXPECT_TRUE(held.expired());
+
+    GObjectPtr again = UIPackage::CreateObjectFromURL("ui://demo/panelBg");
+    root_->AddChild(again);
+    renderer_.BeginFrame({});
+    root_->Draw();
+    EXPECT_EQ(renderer_.loads.size(), 2u);
+    EXPECT_EQ(renderer_.quads.size(), 9u);
+}
+
 TEST_F(RenderTest, ScrolledListsClipAndShiftTheirItems) {
     GObjectPtr main = UIPackage::CreateObject("demo", "Main");
     root_->AddChild(main);
