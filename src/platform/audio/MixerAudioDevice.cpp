@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -23,17 +24,34 @@ constexpr int kUiGroup = 2;
 class MixerClip final : public AudioClip {
   public:
     MixerClip(const MixerLibrary& mix, std::string name, double length, Mix_Chunk* chunk,
-              std::weak_ptr<bool> device)
+              std::filesystem::path file, std::weak_ptr<bool> device)
         : AudioClip(std::move(name), length),
           mix_(mix),
           chunk_(chunk),
+          file_(std::move(file)),
           device_(std::move(device)) {}
     ~MixerClip() override {
         // A clip kept past its device only frees its samples (the mixer is closed).
-        mix_.FreeChunk(chunk_);
+        if (chunk_ != nullptr) mix_.FreeChunk(chunk_);
+    }
+    // The samples, decoded from the file the first time they are played.
+    Mix_Chunk* Samples() const {
+        if (chunk_ == nullptr && !file_.empty() && !failed_) {
+            SDL_RWops* rw = SDL_RWFromFile(file_.string().c_str(), "rb");
+            if (rw != nullptr) {
+                chunk_ = mix_.LoadWAV_RW(rw, 0);
+                SDL_RWclose(rw);
+            }
+            failed_ = chunk_ == nullptr;
+            if (failed_) Log::Warning("audio: cannot decode " + file_.string());
+        }
+        return chunk_;
     }
     const MixerLibrary& mix_;
-    Mix_Chunk* chunk_;
+    mutable Mix_Chunk* chunk_;
+    mutable bool failed_ = false;
+    // Empty for a clip made from bytes, whose samples are decoded at once.
+    std::filesystem::path file_;
     std::weak_ptr<bool> device_;
 };
 
@@ -94,21 +112,26 @@ MixerAudioDevice::MixerAudioDevice() : mix_(Library()), alive_(std::make_shared<
 
 MixerAudioDevice::~MixerAudioDevice() {
     alive_.reset();
+    StopMusic();
     mix_.HaltChannel(-1);
     mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::shared_ptr<AudioClip> MixerAudioDevice::LoadClip(const std::filesystem::path& file) {
-    return FromStream(SDL_RWFromFile(file.string().c_str(), "rb"), file.stem().string());
+    // Only the header is read now: the music is streamed from the file when played, and a
+    // sound's samples are decoded when it is first played (a title track is tens of MiB).
+    Mix_Music* probe = mix_.LoadMUS(file.string().c_str());
+    if (probe == nullptr) return nullptr;
+    const double duration = mix_.MusicDuration(probe);
+    mix_.FreeMusic(probe);
+    return std::make_shared<MixerClip>(mix_, file.stem().string(), std::max(duration, 0.0), nullptr,
+                                       file, alive_);
 }
 
 std::shared_ptr<AudioClip> MixerAudioDevice::LoadClipFromBytes(const std::string& bytes,
                                                                const std::string& name) {
-    return FromStream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
-}
-
-std::shared_ptr<AudioClip> MixerAudioDevice::FromStream(SDL_RWops* rw, const std::string& name) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     // The stream is closed here: the mixer leaks it when a file is no sound at all.
     Mix_Chunk* chunk = mix_.LoadWAV_RW(rw, 0);
@@ -120,41 +143,56 @@ std::shared_ptr<AudioClip> MixerAudioDevice::FromStream(SDL_RWops* rw, const std
     mix_.QuerySpec(&freq, &format, &channels);
     double bytesPerSecond = static_cast<double>(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     double length = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0;
-    return std::make_shared<MixerClip>(mix_, name, length, chunk, alive_);
+    return std::make_shared<MixerClip>(mix_, name, length, chunk, std::filesystem::path(), alive_);
 }
 
 void MixerAudioDevice::PlayMusic(const AudioClip& clip) {
     const MixerClip* own = Own(clip, alive_);
     if (!own) return;
-    mix_.HaltChannel(kMusicChannel);
-    mix_.PlayChannel(kMusicChannel, own->chunk_, -1);
+    StopMusic();
+    if (own->file_.empty()) {
+        mix_.PlayChannel(kMusicChannel, own->chunk_, -1);
+        return;
+    }
+    stream_ = mix_.LoadMUS(own->file_.string().c_str());
+    if (stream_ == nullptr || mix_.PlayMusic(stream_, -1) != 0)
+        Log::Warning("audio: cannot play " + own->file_.string() + ": " + SDL_GetError());
 }
 
 void MixerAudioDevice::StopMusic() {
     mix_.HaltChannel(kMusicChannel);
+    if (stream_ != nullptr) {
+        mix_.HaltMusic();
+        mix_.FreeMusic(stream_);
+        stream_ = nullptr;
+    }
 }
 
 void MixerAudioDevice::SetMusicPaused(bool paused) {
     if (paused) {
         mix_.Pause(kMusicChannel);
+        mix_.PauseMusic();
     } else {
         mix_.Resume(kMusicChannel);
+        mix_.ResumeMusic();
     }
 }
 
 bool MixerAudioDevice::musicPlaying() const {
+    if (stream_ != nullptr) return mix_.PlayingMusic() != 0 && mix_.PausedMusic() == 0;
     return mix_.Playing(kMusicChannel) != 0 && mix_.Paused(kMusicChannel) == 0;
 }
 
 void MixerAudioDevice::PlayOneShot(const AudioClip& clip, Channel channel) {
     const MixerClip* own = Own(clip, alive_);
-    if (!own) return;
+    Mix_Chunk* samples = own != nullptr ? own->Samples() : nullptr;
+    if (samples == nullptr) return;
     int group = channel == Channel::Sound ? kSoundGroup : kUiGroup;
     int ch = mix_.GroupAvailable(group);
     // All busy: the oldest sound of the group makes room.
     if (ch < 0) ch = mix_.GroupOldest(group);
     if (ch < 0) return;
-    mix_.PlayChannel(ch, own->chunk_, 0);
+    mix_.PlayChannel(ch, samples, 0);
     if (channel == Channel::Sound && listenerPaused_) mix_.Pause(ch);
 }
 

@@ -5,7 +5,8 @@
 
 #include "platform/audio/AudioDevice.h"
 
-struct SDL_RWops;
+struct _Mix_Music;
+using Mix_Music = _Mix_Music;
 
 namespace Platform {
 
@@ -17,7 +18,9 @@ class AudioError : public std::runtime_error {
 };
 
 // Sound through SDL_mixer: channel 0 is reserved for the music, the others form one group
-// for game sounds and one for interface sounds. Clips are decoded into memory when loaded.
+// for game sounds and one for interface sounds. A clip loaded from a file is streamed from it
+// when played as music and decoded into memory when first played as a sound; a clip made
+// from bytes is decoded at once (music of such a clip plays on channel 0).
 class MixerAudioDevice final : public AudioDevice {
   public:
     // Throws AudioError when no audio output can be opened.
@@ -39,8 +42,9 @@ class MixerAudioDevice final : public AudioDevice {
     bool musicPlaying() const;
 
   private:
-    std::shared_ptr<AudioClip> FromStream(SDL_RWops* rw, const std::string& name);
     const MixerLibrary& mix_;
+    // The music being streamed, if any.
+    Mix_Music* stream_ = nullptr;
     bool listenerPaused_ = false;
     std::shared_ptr<bool> alive_;
 };

@@ -49,7 +49,16 @@ bool MixerLibrary::Load(std::string& error) {
            Resolve(library, "Mix_Pause", Pause, error) &&
            Resolve(library, "Mix_Resume", Resume, error) &&
            Resolve(library, "Mix_Paused", Paused, error) &&
-           Resolve(library, "Mix_Playing", Playing, error);
+           Resolve(library, "Mix_Playing", Playing, error) &&
+           Resolve(library, "Mix_LoadMUS", LoadMUS, error) &&
+           Resolve(library, "Mix_FreeMusic", FreeMusic, error) &&
+           Resolve(library, "Mix_MusicDuration", MusicDuration, error) &&
+           Resolve(library, "Mix_PlayMusic", PlayMusic, error) &&
+           Resolve(library, "Mix_HaltMusic", HaltMusic, error) &&
+           Resolve(library, "Mix_PauseMusic", PauseMusic, error) &&
+           Resolve(library, "Mix_ResumeMusic", ResumeMusic, error) &&
+           Resolve(library, "Mix_PausedMusic", PausedMusic, error) &&
+           Resolve(library, "Mix_PlayingMusic", PlayingMusic, error);
 }
 
 }  // namespace Platform

@@ -30,6 +30,15 @@ class MixerLibrary {
     decltype(&::Mix_Resume) Resume = nullptr;
     decltype(&::Mix_Paused) Paused = nullptr;
     decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&::Mix_MusicDuration) MusicDuration = nullptr;
+    decltype(&::Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&::Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&::Mix_PauseMusic) PauseMusic = nullptr;
+    decltype(&::Mix_ResumeMusic) ResumeMusic = nullptr;
+    decltype(&::Mix_PausedMusic) PausedMusic = nullptr;
+    decltype(&::Mix_PlayingMusic) PlayingMusic = nullptr;
 
   private:
     MixerLibrary() = default;

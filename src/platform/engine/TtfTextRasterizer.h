@@ -19,11 +19,13 @@ namespace Platform {
 
 // Text over SDL_ttf. SDL_ttf draws with one font at a time, so each line is split into runs
 // by glyph coverage and every run is drawn with the first font of the chain that has its
-// glyphs. Rendered lines are cached by text and style: unchanged text is never rasterised
-// twice.
+// glyphs. Rendered lines are cached by text and style: unchanged text is not rasterised twice
+// while it is among the recent lines.
 class TtfTextRasterizer final : public TextRasterizer {
   public:
-    static constexpr size_t kDefaultCacheBytes = 32u << 20;
+    // The cache holds copies of pixels the drawn texts keep as textures anyway: a few hundred
+    // lines serve texts shown again (counters, list items made anew) without growing for ever.
+    static constexpr size_t kDefaultCacheBytes = 4u << 20;
     // Sizes outside this range are refused rather than allocating giant pictures.
     static constexpr int kMinSize = 1;
     static constexpr int kMaxSize = 512;

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIPackage.h"
 
 #include <fstream>
+#include <list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -19,7 +20,18 @@ namespace {
 struct Registry {
     std::filesystem::path root;
     std::vector<std::unique_ptr<UIPackage>> packages;
-    std::map<std::string, std::shared_ptr<Platform::Texture>, std::less<>> textures;
+    // A picture stays loaded while an object draws it or while it is among the most recently
+    // asked for; after that it is loaded again when needed.
+    struct Loaded {
+        std::weak_ptr<Platform::Texture> texture;
+        bool recent = false;
+        std::list<std::pair<std::string, std::shared_ptr<Platform::Texture>>>::iterator at;
+    };
+    std::map<std::string, Loaded, std::less<>> textures;
+    // Most recent first: effects that come and go are not decoded for every showing.
+    std::list<std::pair<std::string, std::shared_ptr<Platform::Texture>>> recent;
+    size_t recentBytes = 0;
+    size_t recentBudget = UIPackage::kRecentTextureBytes;
     std::set<std::string, std::less<>> missingTextures;
     Platform::Renderer* textureOwner = nullptr;
     UIFileSource* source = nullptr;
@@ -28,6 +40,39 @@ struct Registry {
 Registry& registry() {
     static Registry r;
     return r;
+}
+
+size_t PixelBytes(const Platform::Texture& texture) {
+    return static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4;
+}
+
+void TrimRecent(Registry& r) {
+    while (r.recentBytes > r.recentBudget && !r.recent.empty()) {
+        auto& [file, texture] = r.recent.back();
+        r.recentBytes -= PixelBytes(*texture);
+        if (auto it = r.textures.find(file); it != r.textures.end()) it->second.recent = false;
+        r.recent.pop_back();
+    }
+}
+
+void KeepRecent(Registry& r, const std::string& file, Registry::Loaded& loaded,
+                std::shared_ptr<Platform::Texture> texture) {
+    if (loaded.recent) {
+        r.recent.splice(r.recent.begin(), r.recent, loaded.at);
+        return;
+    }
+    r.recentBytes += PixelBytes(*texture);
+    r.recent.emplace_front(file, std::move(texture));
+    loaded.recent = true;
+    loaded.at = r.recent.begin();
+    TrimRecent(r);
+}
+
+void ForgetTextures(Registry& r) {
+    r.textures.clear();
+    r.recent.clear();
+    r.recentBytes = 0;
+    r.missingTextures.clear();
 }
 
 }  // namespace
@@ -45,6 +90,12 @@ void UIPackage::SetResourceRoot(std::filesystem::path root) {
 
 const std::filesystem::path& UIPackage::resourceRoot() {
     return registry().root;
+}
+
+void UIPackage::SetRecentTextureBytes(size_t bytes) {
+    Registry& r = registry();
+    r.recentBudget = bytes;
+    TrimRecent(r);
 }
 
 void UIPackage::SetFileSource(UIFileSource* source) {
@@ -103,8 +154,7 @@ void UIPackage::RemovePackage(std::string_view name) {
 void UIPackage::RemoveAllPackages() {
     Registry& r = registry();
     r.packages.clear();
-    r.textures.clear();
-    r.missingTextures.clear();
+    ForgetTextures(r);
     r.textureOwner = nullptr;
 }
 
@@ -175,11 +225,15 @@ std::shared_ptr<Platform::Texture> UIPackage::LoadTexture(const PackageItem& ite
     if (renderer == nullptr) return nullptr;
     // Textures belong to the renderer that made them.
     if (r.textureOwner != renderer) {
-        r.textures.clear();
-        r.missingTextures.clear();
+        ForgetTextures(r);
         r.textureOwner = renderer;
     }
-    if (auto it = r.textures.find(file); it != r.textures.end()) return it->second;
+    if (auto it = r.textures.find(file); it != r.textures.end()) {
+        if (auto texture = it->second.texture.lock()) {
+            KeepRecent(r, file, it->second, texture);
+            return texture;
+        }
+    }
     if (r.missingTextures.contains(file)) return nullptr;
     std::shared_ptr<Platform::Texture> texture;
     try {
@@ -197,7 +251,9 @@ std::shared_ptr<Platform::Texture> UIPackage::LoadTexture(const PackageItem& ite
         r.missingTextures.insert(file);
         return nullptr;
     }
-    r.textures.emplace(file, texture);
+    Registry::Loaded& loaded = r.textures[file];
+    loaded.texture = texture;
+    KeepRecent(r, file, loaded, texture);
     return texture;
 }
 

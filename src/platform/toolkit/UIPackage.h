@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -60,13 +61,21 @@ class UIPackage {
     // of all loaded packages, each naming package, item and field.
     static std::vector<std::string> CheckReferences();
 
-    // A picture file of a package, loaded once through the stage's renderer: from the file
-    // source when the package is packed, else from the resources folder.
+    // A picture file of a package, loaded through the stage's renderer when first drawn: from
+    // the file source when the package is packed, else from the resources folder. Objects that
+    // draw the same file share one texture. It is released once the last of them has gone and
+    // it is no longer among the most recently asked-for pictures (SetRecentTextureBytes), and
+    // loaded again when next needed.
     static std::shared_ptr<Platform::Texture> LoadTexture(const PackageItem& item,
                                                           const std::string& file);
     // The packed copy of a file of `package` (a sound); nothing when the package is not packed
     // (the file is then in the resources folder). Throws PackageError when the pack fails.
     static std::optional<std::string> PackedFile(std::string_view package, const std::string& file);
+
+    // Pixel bytes of the most recently asked-for pictures kept loaded without an object that
+    // draws them, so that effects shown again and again are not decoded every time.
+    static constexpr size_t kRecentTextureBytes = 4u << 20;
+    static void SetRecentTextureBytes(size_t bytes);
 
     // An address a package uses, for CheckReferences.
     struct Reference {

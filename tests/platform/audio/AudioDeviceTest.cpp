@@ -118,6 +118,46 @@ TEST_F(MixerAudioDeviceTest, PlaysLoopsAndOneShotsOnTheDummyDriver) {
     EXPECT_FALSE(device.listenerPaused());
 }
 
+// A file's clip holds no samples: music streams from the file when played, a sound is decoded
+// when first played. A clip made from bytes holds its samples and plays music from them.
+TEST_F(MixerAudioDeviceTest, FileClipsAreReadWhenPlayedAndByteClipsAtOnce) {
+    Platform::MixerAudioDevice device;
+    WriteTestWav(dir_ / "theme.wav", 0.5);
+    std::ifstream in(dir_ / "theme.wav", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    auto fromFile = device.LoadClip(dir_ / "theme.wav");
+    auto fromBytes = device.LoadClipFromBytes(bytes, "theme");
+    ASSERT_TRUE(fromFile);
+    ASSERT_TRUE(fromBytes);
+    EXPECT_NEAR(fromFile->length(), 0.5, 0.01);
+    EXPECT_NEAR(fromBytes->length(), 0.5, 0.01);
+    EXPECT_FALSE(device.LoadClipFromBytes("garbage", "bad"));
+
+    std::filesystem::remove(dir_ / "theme.wav");
+    device.PlayMusic(*fromFile);
+    EXPECT_FALSE(device.musicPlaying());
+    device.PlayOneShot(*fromFile, Platform::AudioDevice::Channel::Sound);
+
+    device.PlayMusic(*fromBytes);
+    EXPECT_TRUE(device.musicPlaying());
+    device.SetMusicPaused(true);
+    EXPECT_FALSE(device.musicPlaying());
+    device.SetMusicPaused(false);
+    device.StopMusic();
+    EXPECT_FALSE(device.musicPlaying());
+
+    std::ofstream(dir_ / "theme.wav", std::ios::binary) << bytes;
+    device.PlayMusic(*fromFile);
+    EXPECT_TRUE(device.musicPlaying());
+    // Another track replaces the stream.
+    device.PlayMusic(*fromBytes);
+    EXPECT_TRUE(device.musicPlaying());
+    device.PlayMusic(*fromFile);
+    device.StopMusic();
+    EXPECT_FALSE(device.musicPlaying());
+}
+
 TEST_F(MixerAudioDeviceTest, ClipsOfOtherDevicesAndDeadDevicesAreHarmless) {
     WriteTestWav(dir_ / "coin.wav", 0.1);
     std::shared_ptr<Platform::AudioClip> kept;

@@ -67,6 +67,57 @@ TEST_F(RenderTest, NineSliceKeepsCornersAndTexturesLoadOnce) {
     EXPECT_NE(renderer_.loads[0].find("ui/demo/panel.png"), std::string::npos);
 }
 
+// Pictures are decoded when first drawn and shared while drawn; once their last user has gone
+// only the most recently asked-for stay, up to the budget.
+TEST_F(RenderTest, APictureLoadsWhenFirstDrawnAndGoesWithItsLastUser) {
+    struct Budget {
+        ~Budget() { UIPackage::SetRecentTextureBytes(UIPackage::kRecentTextureBytes); }
+    } restore;
+    UIPackage::SetRecentTextureBytes(0);
+    auto drawn = [this](const char* url) {
+        GObjectPtr object = UIPackage::CreateObjectFromURL(url);
+        root_->AddChild(object);
+        renderer_.BeginFrame({});
+        root_->Draw();
+        root_->RemoveChild(object.get());
+    };
+    GObjectPtr first = UIPackage::CreateObjectFromURL("ui://demo/panelBg");
+    GObjectPtr second = UIPackage::CreateObjectFromURL("ui://demo/panelBg");
+    root_->AddChild(first);
+    root_->AddChild(second);
+    EXPECT_TRUE(renderer_.loads.empty());
+    renderer_.BeginFrame({});
+    root_->Draw();
+    ASSERT_EQ(renderer_.loads.size(), 1u);
+    ASSERT_EQ(renderer_.quads.size(), 18u);
+    EXPECT_EQ(renderer_.quads[9].texture, renderer_.quads[0].texture);
+
+    const PackageItem* item = UIPackage::GetItemByURL("ui://demo/panelBg");
+    ASSERT_NE(item, nullptr);
+    std::weak_ptr<Platform::Texture> held = UIPackage::LoadTexture(*item, item->file);
+    EXPECT_EQ(held.lock().get(), renderer_.quads[0].texture);
+    root_->RemoveChild(first.get());
+    first.reset();
+    EXPECT_FALSE(held.expired());
+    root_->RemoveChild(second.get());
+    second.reset();
+    EXPECT_TRUE(held.expired());
+    drawn("ui://demo/panelBg");
+    EXPECT_EQ(renderer_.loads.size(), 2u);
+
+    // Room for one 100 x 100 picture: the last one shown stays until another takes its place.
+    UIPackage::SetRecentTextureBytes(100 * 100 * 4);
+    drawn("ui://demo/panelBg");
+    drawn("ui://demo/panelBg");
+    EXPECT_EQ(renderer_.loads.size(), 3u);
+    drawn("ui://demo/dot");
+    drawn("ui://demo/panelBg");
+    EXPECT_EQ(renderer_.loads.size(), 5u);
+    held = UIPackage::LoadTexture(*item, item->file);
+    UIPackage::SetRecentTextureBytes(0);
+    EXPECT_TRUE(held.expired());
+}
+
 TEST_F(RenderTest, ScrolledListsClipAndShiftTheirItems) {
     GObjectPtr main = UIPackage::CreateObject("demo", "Main");
     root_->AddChild(main);
