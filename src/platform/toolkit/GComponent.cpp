@@ -54,6 +54,7 @@ GObject& GComponent::AddChildAt(GObjectPtr child, int index) {
     if (object.parent_ != nullptr) object.parent_->RemoveChild(&object);
     const int at = InsertIndexFor(object, index);
     children_.insert(children_.begin() + at, std::move(child));
+    MarkWalkStale();
     object.parent_ = this;
     object.displayParent_ = this;
     SetBoundsChangedFlag();
@@ -72,6 +73,7 @@ GObjectPtr GComponent::RemoveChildAt(int index, bool dispose) {
     if (index < 0 || index >= numChildren()) return nullptr;
     GObjectPtr child = children_[index];
     children_.erase(children_.begin() + index);
+    MarkWalkStale();
     if (advancing_ > 0) removedWhileAdvancing_.push_back(child);
     child->parent_ = nullptr;
     child->displayParent_ = nullptr;
@@ -135,6 +137,7 @@ void GComponent::SetChildIndex(GObject* child, int index) {
     children_.erase(children_.begin() + old);
     const int at = InsertIndexFor(*keep, index);
     children_.insert(children_.begin() + at, std::move(keep));
+    MarkWalkStale();
     if (at != old) {
         SetBoundsChangedFlag();
         HandleChildrenChanged();
@@ -261,11 +264,37 @@ void GComponent::Advance(float dt) {
             }
         }
     } walk(*this);
-    for (size_t i = 0; i < children_.size(); ++i) {
+    // The list is made again only outside a walk of this component: a walk running over it
+    // keeps its entries valid.
+    if (walkStale_ && advancing_ == 1) RebuildWalk();
+    size_t from = 0;
+    if (!walkStale_) {
+        from = children_.size();
+        for (size_t k = 0; k < walk_.size(); ++k) {
+            GObject* child = walk_[k].child;
+            if (child->internalVisible()) child->Advance(dt);
+            if (walkStale_) {
+                // The children changed under the walk: the rest goes as the plain walk.
+                from = walk_[k].index + 1;
+                break;
+            }
+        }
+    }
+    for (size_t i = from; i < children_.size(); ++i) {
         GObject* child = children_[i].get();
         if (child->leafAdvance_ && child->tweeningGears_ == 0) continue;
         if (child->internalVisible()) child->Advance(dt);
     }
+}
+
+void GComponent::RebuildWalk() {
+    walk_.clear();
+    for (size_t i = 0; i < children_.size(); ++i) {
+        GObject* child = children_[i].get();
+        if (!child->visible_ || (child->leafAdvance_ && child->tweeningGears_ == 0)) continue;
+        walk_.push_back({child, i});
+    }
+    walkStale_ = false;
 }
 
 void GComponent::Dispose() {

@@ -107,10 +107,26 @@ class GComponent : public GObject {
   private:
     int InsertIndexFor(const GObject& child, int wanted) const;
 
+    friend class GObject;
+    friend class GLoader;
+    friend class Gear;
+    // The children, a child's visibility or whether a child has anything to advance changed:
+    // the walk list is made again.
+    void MarkWalkStale() { walkStale_ = true; }
+    void RebuildWalk();
+
     // While the children are advanced (depth of the walks running), children removed are held
     // here until the walk is over: the walk does not hold a reference per child.
     int advancing_ = 0;
     std::vector<GObjectPtr> removedWhileAdvancing_;
+    // The children the walk calls, in order, with their index: all but the hidden ones and the
+    // leaves without a tweening gear, so a frame does not touch most objects of a large tree.
+    struct WalkEntry {
+        GObject* child;
+        size_t index;
+    };
+    std::vector<WalkEntry> walk_;
+    bool walkStale_ = true;
 };
 
 }  // namespace Toolkit
