@@ -192,8 +192,15 @@ Transition* GComponent::GetTransitionAt(int index) const {
 }
 
 Transition& GComponent::AddTransition(const TransitionData& data) {
-    transitions_.push_back(std::make_unique<Transition>(*this, data));
+    transitionPlaying_.push_back(0);
+    transitions_.push_back(std::make_unique<Transition>(*this, transitions_.size(), data));
     return *transitions_.back();
+}
+
+void GComponent::TransitionPlayingChanged(size_t slot, bool playing) {
+    if (transitionPlaying_[slot] == static_cast<uint8_t>(playing)) return;
+    transitionPlaying_[slot] = playing ? 1 : 0;
+    playingTransitions_ += playing ? 1 : -1;
 }
 
 void GComponent::SetupScroll(const ScrollData& data) {
@@ -248,8 +255,10 @@ GObject* GComponent::HitTest(Platform::Vec2 parentPoint) {
 void GComponent::Advance(float dt) {
     GObject::Advance(dt);
     EnsureBoundsCorrect();
-    for (const auto& transition : transitions_) {
-        if (transition->playing()) transition->Advance(dt);
+    if (playingTransitions_ > 0) {
+        for (size_t i = 0; i < transitions_.size(); ++i) {
+            if (transitionPlaying_[i] != 0) transitions_[i]->Advance(dt);
+        }
     }
     if (scrollPane_ != nullptr) scrollPane_->Advance(dt);
     // Children may remove themselves or siblings while advancing: index a list that can

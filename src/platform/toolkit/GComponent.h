@@ -110,6 +110,11 @@ class GComponent : public GObject {
     friend class GObject;
     friend class GLoader;
     friend class Gear;
+    friend class Transition;
+    // Which transitions play, kept by each of them: the walk does not visit the others.
+    void TransitionPlayingChanged(size_t slot, bool playing);
+    std::vector<uint8_t> transitionPlaying_;
+    int playingTransitions_ = 0;
     // The children, a child's visibility or whether a child has anything to advance changed:
     // the walk list is made again.
     void MarkWalkStale() { walkStale_ = true; }
