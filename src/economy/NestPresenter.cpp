@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <stdexcept>
+#include <string_view>
 
 #include "economy/CatPresenter.h"
 #include "economy/EconomyLinks.h"
@@ -167,7 +168,9 @@ int32_t NestPresenter::GetUnlockNestCount() const {
 
 int32_t NestPresenter::GetEmptyNestId() const {
     for (const auto& [id, nest] : _option->data()->nestDict) {
-        if (nest.isUnlock && nest.type == Nest_Type_empty && !IsInLockList(id)) return id;
+        // Sizes compare first: the walk runs every frame over a full board.
+        if (nest.isUnlock && std::string_view(nest.type) == Nest_Type_empty && !IsInLockList(id))
+            return id;
     }
     return -1;
 }

@@ -156,7 +156,41 @@ bool SdkMgr::HasInstance() {
     return g_instance != nullptr;
 }
 
-SdkMgr::SdkMgr() = default;
+struct SdkMgr::AbContentCache {
+    struct Entry {
+        std::string group;
+        std::string content;
+        nlohmann::ordered_json json;
+        bool failed = false;
+        // Why the content does not parse.
+        std::string error;
+    };
+    std::vector<Entry> entries;
+
+    // The content parsed, or a throw with the reason it does not parse.
+    const nlohmann::ordered_json& Parsed(const std::string& group, const std::string& content) {
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [&group](const Entry& e) { return e.group == group; });
+        if (it == entries.end() || it->content != content) {
+            Entry entry{group, content, {}, false, {}};
+            try {
+                entry.json = Master::JsonText::Parse(content);
+            } catch (const std::exception& e) {
+                entry.failed = true;
+                entry.error = e.what();
+            }
+            if (it == entries.end()) {
+                it = entries.insert(entries.end(), std::move(entry));
+            } else {
+                *it = std::move(entry);
+            }
+        }
+        if (it->failed) throw std::runtime_error(it->error);
+        return it->json;
+    }
+};
+
+SdkMgr::SdkMgr() : _abCache(std::make_unique<AbContentCache>()) {}
 SdkMgr::~SdkMgr() {
     g_needLog.store(false);
 }
@@ -388,7 +422,7 @@ T SdkMgr::GetAB(const std::string& key, const std::string& childKey, T defaultVa
     const std::string content = GetAbContent(key);
     if (content.empty()) return defaultValue;
     try {
-        const nlohmann::ordered_json j = Master::JsonText::Parse(content);
+        const nlohmann::ordered_json& j = _abCache->Parsed(key, content);
         if (!j.is_object()) throw ConvertError("the content is not a JSON object");
         const auto it = j.find(childKey);
         if (it == j.end() || it->is_null()) return defaultValue;

@@ -132,6 +132,11 @@ class SdkMgr {
     interf::ISdk& sdk();
     void Log(const std::string& what) const;
 
+    // The parsed content of each group, kept while the group's content stays the same: the
+    // remote values are read every second.
+    struct AbContentCache;
+    std::unique_ptr<AbContentCache> _abCache;
+
     bool _needLog = false;
     std::vector<std::pair<std::string, std::vector<AbAction>>> abCallbacks;
     std::optional<std::vector<NtpAction>> ntpCallbacks;

@@ -204,6 +204,11 @@ TEST(SaveRecordsTest, ValidationMendsRangesAndRefusesBalancesThatAreNoAmount) {
              d.nestDict[1] = NestDataItem{"box", 51, true, 0};
          },
          [](const GameData& d) { return d.nestDict.at(1).type == "empty"; }},
+        {"box level -2",
+         [](GameData& d) {
+             d.nestDict[1] = NestDataItem{"box", -2, true, 0};
+         },
+         [](const GameData& d) { return d.nestDict.at(1).type == "empty"; }},
         {"nest level 2^31-1",
          [](GameData& d) {
              d.nestDict[1] = NestDataItem{"cat", INT32_MAX, true, 0};
@@ -259,6 +264,15 @@ TEST(SaveRecordsTest, ValidationMendsRangesAndRefusesBalancesThatAreNoAmount) {
             EXPECT_FALSE(c.mendedTo) << e.what();
             EXPECT_EQ(e.member(), c.refusedMember);
         }
+    }
+    // A box delivered by the free-cat button has no level until it is opened: it is kept.
+    {
+        GameData d = SampleGameData();
+        d.nestDict[1] = NestDataItem{"box", -1, true, 0};
+        std::vector<std::string> mended;
+        Validate(d, mended);
+        EXPECT_TRUE(mended.empty());
+        EXPECT_EQ(d.nestDict.at(1), (NestDataItem{"box", -1, true, 0}));
     }
     // The other records: states and counts of tasks and achievements, video counts, claims.
     TaskData tasks;

@@ -99,14 +99,17 @@ TEST_F(SdkMgrTest, GetAbReadsOneMemberOrAnswersTheDefault) {
         {"[1,2]", 42, true},
         {"{not json", 42, true},
     };
+    // Each content read twice: the second read (of content parsed before) answers the same.
     for (const Case& c : cases) {
-        ClearLog();
         fake.abContent["g"] = c.content;
-        EXPECT_EQ(SdkMgr::Instance().GetAB<int>("g", "m", 42), c.expected) << c.content;
-        const auto errors = LogLines(Platform::Log::Level::Error);
-        const bool logged =
-            !errors.empty() && errors.front().rfind("SdkManager_Game--GetAb,Err:", 0) == 0;
-        EXPECT_EQ(logged, c.logsError) << c.content;
+        for (int read = 0; read < 2; ++read) {
+            ClearLog();
+            EXPECT_EQ(SdkMgr::Instance().GetAB<int>("g", "m", 42), c.expected) << c.content;
+            const auto errors = LogLines(Platform::Log::Level::Error);
+            const bool logged =
+                !errors.empty() && errors.front().rfind("SdkManager_Game--GetAb,Err:", 0) == 0;
+            EXPECT_EQ(logged, c.logsError) << c.content << ", read " << read;
+        }
     }
 }
 

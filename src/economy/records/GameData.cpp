@@ -84,7 +84,9 @@ void Validate(GameData& d, std::vector<std::string>& mended) {
         const bool known = nest.type == NestType::Empty || nest.type == NestType::Cat ||
                            nest.type == NestType::Box || nest.type == NestType::SwChip;
         const bool holdsLevel = nest.type == NestType::Cat || nest.type == NestType::Box;
-        if (!known || (holdsLevel && !IsLevel(nest.catId))) {
+        // A box from the free-cat button has no level yet: it is drawn when the box opens.
+        const bool unopenedBox = nest.type == NestType::Box && nest.catId == -1;
+        if (!known || (holdsLevel && !IsLevel(nest.catId) && !unopenedBox)) {
             mended.push_back("nest " + std::to_string(id) + " (" + nest.type.substr(0, 20) + " " +
                              std::to_string(nest.catId) + ") emptied");
             nest.type = NestType::Empty;

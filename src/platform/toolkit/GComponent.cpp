@@ -54,6 +54,7 @@ GObject& GComponent::AddChildAt(GObjectPtr child, int index) {
     if (object.parent_ != nullptr) object.parent_->RemoveChild(&object);
     const int at = InsertIndexFor(object, index);
     children_.insert(children_.begin() + at, std::move(child));
+    MarkWalkStale();
     object.parent_ = this;
     object.displayParent_ = this;
     SetBoundsChangedFlag();
@@ -72,6 +73,7 @@ GObjectPtr GComponent::RemoveChildAt(int index, bool dispose) {
     if (index < 0 || index >= numChildren()) return nullptr;
     GObjectPtr child = children_[index];
     children_.erase(children_.begin() + index);
+    MarkWalkStale();
     if (advancing_ > 0) removedWhileAdvancing_.push_back(child);
     child->parent_ = nullptr;
     child->displayParent_ = nullptr;
@@ -135,6 +137,7 @@ void GComponent::SetChildIndex(GObject* child, int index) {
     children_.erase(children_.begin() + old);
     const int at = InsertIndexFor(*keep, index);
     children_.insert(children_.begin() + at, std::move(keep));
+    MarkWalkStale();
     if (at != old) {
         SetBoundsChangedFlag();
         HandleChildrenChanged();
@@ -189,8 +192,15 @@ Transition* GComponent::GetTransitionAt(int index) const {
 }
 
 Transition& GComponent::AddTransition(const TransitionData& data) {
-    transitions_.push_back(std::make_unique<Transition>(*this, data));
+    transitionPlaying_.push_back(0);
+    transitions_.push_back(std::make_unique<Transition>(*this, transitions_.size(), data));
     return *transitions_.back();
+}
+
+void GComponent::TransitionPlayingChanged(size_t slot, bool playing) {
+    if (transitionPlaying_[slot] == static_cast<uint8_t>(playing)) return;
+    transitionPlaying_[slot] = playing ? 1 : 0;
+    playingTransitions_ += playing ? 1 : -1;
 }
 
 void GComponent::SetupScroll(const ScrollData& data) {
@@ -245,8 +255,10 @@ GObject* GComponent::HitTest(Platform::Vec2 parentPoint) {
 void GComponent::Advance(float dt) {
     GObject::Advance(dt);
     EnsureBoundsCorrect();
-    for (const auto& transition : transitions_) {
-        if (transition->playing()) transition->Advance(dt);
+    if (playingTransitions_ > 0) {
+        for (size_t i = 0; i < transitions_.size(); ++i) {
+            if (transitionPlaying_[i] != 0) transitions_[i]->Advance(dt);
+        }
     }
     if (scrollPane_ != nullptr) scrollPane_->Advance(dt);
     // Children may remove themselves or siblings while advancing: index a list that can
@@ -261,11 +273,37 @@ void GComponent::Advance(float dt) {
             }
         }
     } walk(*this);
-    for (size_t i = 0; i < children_.size(); ++i) {
+    // The list is made again only outside a walk of this component: a walk running over it
+    // keeps its entries valid.
+    if (walkStale_ && advancing_ == 1) RebuildWalk();
+    size_t from = 0;
+    if (!walkStale_) {
+        from = children_.size();
+        for (size_t k = 0; k < walk_.size(); ++k) {
+            GObject* child = walk_[k].child;
+            if (child->internalVisible()) child->Advance(dt);
+            if (walkStale_) {
+                // The children changed under the walk: the rest goes as the plain walk.
+                from = walk_[k].index + 1;
+                break;
+            }
+        }
+    }
+    for (size_t i = from; i < children_.size(); ++i) {
         GObject* child = children_[i].get();
         if (child->leafAdvance_ && child->tweeningGears_ == 0) continue;
         if (child->internalVisible()) child->Advance(dt);
     }
+}
+
+void GComponent::RebuildWalk() {
+    walk_.clear();
+    for (size_t i = 0; i < children_.size(); ++i) {
+        GObject* child = children_[i].get();
+        if (!child->visible_ || (child->leafAdvance_ && child->tweeningGears_ == 0)) continue;
+        walk_.push_back({child, i});
+    }
+    walkStale_ = false;
 }
 
 void GComponent::Dispose() {

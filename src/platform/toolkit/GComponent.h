@@ -96,20 +96,46 @@ class GComponent : public GObject {
     void HandleRemovedFromStage() override;
     void DrawChildren(DrawContext& context, const Matrix2D& transform, float alpha, bool grayed);
 
-    std::vector<GObjectPtr> children_;
-    std::vector<std::unique_ptr<Controller>> controllers_;
+    // What a frame's walk reads first, together.
     std::vector<std::unique_ptr<Transition>> transitions_;
     std::unique_ptr<ScrollPane> scrollPane_;
+    bool boundsChanged_ = false;
+
+  private:
+    bool walkStale_ = true;
+    int advancing_ = 0;
+    int playingTransitions_ = 0;
+    // The children the walk calls, in order, with their index: all but the hidden ones and the
+    // leaves without a tweening gear, so a frame does not touch most objects of a large tree.
+    struct WalkEntry {
+        GObject* child;
+        size_t index;
+    };
+    std::vector<WalkEntry> walk_;
+    // Which transitions play, kept by each of them: the walk does not visit the others.
+    std::vector<uint8_t> transitionPlaying_;
+
+  protected:
+    std::vector<GObjectPtr> children_;
+    std::vector<std::unique_ptr<Controller>> controllers_;
     bool opaque_ = false;
     bool clip_ = false;
-    bool boundsChanged_ = false;
 
   private:
     int InsertIndexFor(const GObject& child, int wanted) const;
 
-    // While the children are advanced (depth of the walks running), children removed are held
-    // here until the walk is over: the walk does not hold a reference per child.
-    int advancing_ = 0;
+    friend class GObject;
+    friend class GLoader;
+    friend class Gear;
+    friend class Transition;
+    void TransitionPlayingChanged(size_t slot, bool playing);
+    // The children, a child's visibility or whether a child has anything to advance changed:
+    // the walk list is made again.
+    void MarkWalkStale() { walkStale_ = true; }
+    void RebuildWalk();
+
+    // While the children are advanced (advancing_: depth of the walks running), children
+    // removed are held here until the walk is over: the walk holds no reference per child.
     std::vector<GObjectPtr> removedWhileAdvancing_;
 };
 

@@ -33,6 +33,16 @@ void GLoader::ClearContent() {
         content_.reset();
     }
     texture_.reset();
+    RefreshLeaf();
+}
+
+void GLoader::RefreshLeaf() {
+    // Empty or showing a picture that does not tween, the loader advances only its own gears.
+    const bool leaf =
+        content_ == nullptr || (content_->leafAdvance_ && content_->tweeningGears_ == 0);
+    if (leaf == leafAdvance_) return;
+    leafAdvance_ = leaf;
+    if (parent_ != nullptr) parent_->MarkWalkStale();
 }
 
 void GLoader::SetURL(std::string_view url) {
@@ -47,6 +57,7 @@ void GLoader::SetURL(std::string_view url) {
         return;
     }
     content_->displayParent_ = this;
+    RefreshLeaf();
     if (onStage()) content_->SetOnStage(true);
     UpdateLayout();
 }
@@ -61,6 +72,7 @@ void GLoader::SetTexture(std::shared_ptr<Platform::Texture> texture) {
     image->initSize_ = {image->width(), image->height()};
     content_ = image;
     content_->displayParent_ = this;
+    RefreshLeaf();
     texture_ = std::move(texture);
     UpdateLayout();
 }
@@ -165,7 +177,7 @@ GObject* GLoader::HitTest(Platform::Vec2 parentPoint) {
 
 void GLoader::Advance(float dt) {
     GObject::Advance(dt);
-    if (content_ != nullptr) content_->Advance(dt);
+    if (!leafAdvance_ && content_ != nullptr) content_->Advance(dt);
 }
 
 void GLoader::Dispose() {

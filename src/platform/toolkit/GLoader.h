@@ -20,6 +20,7 @@ struct LoaderData;
 // content takes touches as if it were a child.
 class GLoader : public GObject {
   public:
+    GLoader() { leafAdvance_ = true; }
     ~GLoader() override;
     ObjectType objectType() const override { return ObjectType::Loader; }
 
@@ -54,7 +55,11 @@ class GLoader : public GObject {
     void HandleRemovedFromStage() override;
 
   private:
+    friend class Gear;
     void ClearContent();
+    // Whether the loader is a leaf of the walk: nothing inside, or a picture without a
+    // tweening gear.
+    void RefreshLeaf();
     void UpdateLayout();
 
     std::string url_;

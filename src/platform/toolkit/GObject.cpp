@@ -101,6 +101,8 @@ void GObject::SetAlpha(float alpha) {
 void GObject::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
+    // The parent's walk passes hidden children by.
+    if (parent_ != nullptr) parent_->MarkWalkStale();
     HandleVisibleChanged();
 }
 

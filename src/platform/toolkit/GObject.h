@@ -209,10 +209,20 @@ class GObject : public std::enable_shared_from_this<GObject> {
     void UpdateGear(GearSlot slot);
     bool applyingGear() const { return applyingGear_; }
 
+    // What a frame's walk reads of every child comes first, in one cache line: the tree is
+    // larger than the processor's first cache.
     // Set by kinds whose Advance is only the gears' (images, texts, graphs, groups): such an
     // object without a tweening gear is skipped by its parent's walk.
     bool leafAdvance_ = false;
+    bool visible_ = true;
 
+  private:
+    // One bit per gear slot whose gear is tweening.
+    uint8_t tweeningGears_ = 0;
+    GGroup* group_ = nullptr;
+    std::array<std::unique_ptr<Gear>, kGearSlots> gears_;
+
+  protected:
     std::string name_;
     float x_ = 0, y_ = 0;
     float width_ = 0, height_ = 0;
@@ -222,7 +232,6 @@ class GObject : public std::enable_shared_from_this<GObject> {
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     float alpha_ = 1;
-    bool visible_ = true;
     bool touchable_ = true;
     bool grayed_ = false;
     int sortingOrder_ = 0;
@@ -238,13 +247,9 @@ class GObject : public std::enable_shared_from_this<GObject> {
 
     GComponent* parent_ = nullptr;
     GObject* displayParent_ = nullptr;
-    GGroup* group_ = nullptr;
     bool onStage_ = false;
     bool disposed_ = false;
     bool applyingGear_ = false;
-    // One bit per gear slot whose gear is tweening.
-    uint8_t tweeningGears_ = 0;
-    std::array<std::unique_ptr<Gear>, kGearSlots> gears_;
     std::unique_ptr<Relations> relations_;
     Listeners listeners_;
     std::any data_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/toolkit/Controller.h"
+#include "platform/toolkit/GComponent.h"
+#include "platform/toolkit/GLoader.h"
 #include "platform/toolkit/PackageItem.h"
 
 namespace Toolkit {
@@ -24,10 +26,17 @@ Gear::~Gear() {
 void Gear::SetTweening(bool tweening) {
     tweening_ = tweening;
     const auto bit = static_cast<uint8_t>(1u << slot_);
+    const bool was = owner_.tweeningGears_ != 0;
     if (tweening) {
         owner_.tweeningGears_ |= bit;
     } else {
         owner_.tweeningGears_ &= static_cast<uint8_t>(~bit);
+    }
+    if (was == (owner_.tweeningGears_ != 0)) return;
+    // A leaf is walked only while it tweens; a loader showing it, too.
+    if (owner_.leafAdvance_ && owner_.parent_ != nullptr) owner_.parent_->MarkWalkStale();
+    if (owner_.parent_ == nullptr && owner_.displayParent_ != nullptr) {
+        if (GLoader* loader = owner_.displayParent_->asLoader()) loader->RefreshLeaf();
     }
 }
 

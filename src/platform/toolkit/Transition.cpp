@@ -8,8 +8,9 @@
 
 namespace Toolkit {
 
-Transition::Transition(GComponent& owner, const TransitionData& data)
+Transition::Transition(GComponent& owner, size_t slot, const TransitionData& data)
     : owner_(owner),
+      slot_(slot),
       name_(data.name),
       autoPlay_(data.autoPlay),
       autoPlayTimes_(data.autoPlayTimes),
@@ -20,6 +21,7 @@ Transition::Transition(GComponent& owner, const TransitionData& data)
         if (!itemData.target.empty()) {
             if (GObject* child = owner.GetChild(itemData.target)) {
                 item.target = owner.ChildPtr(child);
+                item.targetObject = child;
             }
         }
         totalDuration_ = std::max(totalDuration_, itemData.time + itemData.duration);
@@ -32,11 +34,17 @@ Transition::Transition(GComponent& owner, const TransitionData& data)
 
 GObject* Transition::TargetOf(Item& item) {
     if (item.data.target.empty()) return &owner_;
-    return item.target.lock().get();
+    // Main thread only: a target still held is the one found at the start.
+    return item.target.expired() ? nullptr : item.targetObject;
+}
+
+void Transition::SetPlaying(bool playing) {
+    playing_ = playing;
+    owner_.TransitionPlayingChanged(slot_, playing);
 }
 
 void Transition::Play(int times, float delay, std::function<void()> onComplete) {
-    playing_ = true;
+    SetPlaying(true);
     timesLeft_ = times == 0 ? 1 : times;
     elapsed_ = -delay;
     onComplete_ = std::move(onComplete);
@@ -49,11 +57,12 @@ void Transition::ResetItems() {
         item.started = false;
         item.done = false;
     }
+    firstPending_ = 0;
 }
 
 void Transition::Stop(bool setToComplete, bool processCallback) {
     if (!playing_) return;
-    playing_ = false;
+    SetPlaying(false);
     if (setToComplete) {
         for (auto& item : items_) {
             if (item.done || item.data.prop == TransitionProp::Sound) continue;
@@ -142,26 +151,34 @@ void Transition::Advance(float dt) {
     if (!playing_) return;
     elapsed_ += dt * timeScale_;
     if (elapsed_ < 0) return;
-    for (auto& item : items_) {
-        if (item.done || elapsed_ < item.data.time) continue;
-        if (item.data.prop == TransitionProp::Sound) {
-            item.done = true;
-            UIContext::PlaySound(item.data.sound, 1);
-            continue;
-        }
-        GObject* target = TargetOf(item);
-        if (target == nullptr) {
-            item.done = true;
-            continue;
-        }
-        if (!item.started) Start(item, *target);
-        const float t = item.data.duration > 0
-                            ? std::min(1.0f, (elapsed_ - item.data.time) / item.data.duration)
-                            : 1.0f;
-        ApplyAt(item, *target, t);
-        if (t >= 1) item.done = true;
+    // The keyframes are in time order: the first one not reached ends the pass, and the ones
+    // done at the front are not looked at again this round.
+    for (size_t i = firstPending_; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        if (elapsed_ < item.data.time) break;
+        if (!item.done) AdvanceItem(item);
+        if (item.done && i == firstPending_) ++firstPending_;
     }
     if (elapsed_ >= totalDuration_) Finish();
+}
+
+void Transition::AdvanceItem(Item& item) {
+    if (item.data.prop == TransitionProp::Sound) {
+        item.done = true;
+        UIContext::PlaySound(item.data.sound, 1);
+        return;
+    }
+    GObject* target = TargetOf(item);
+    if (target == nullptr) {
+        item.done = true;
+        return;
+    }
+    if (!item.started) Start(item, *target);
+    const float t = item.data.duration > 0
+                        ? std::min(1.0f, (elapsed_ - item.data.time) / item.data.duration)
+                        : 1.0f;
+    ApplyAt(item, *target, t);
+    if (t >= 1) item.done = true;
 }
 
 void Transition::Finish() {
@@ -172,7 +189,7 @@ void Transition::Finish() {
         ResetItems();
         return;
     }
-    playing_ = false;
+    SetPlaying(false);
     auto callback = std::move(onComplete_);
     onComplete_ = nullptr;
     if (callback) callback();

@@ -17,7 +17,8 @@ class GObject;
 // sounds. Advanced by the component while it is on the stage.
 class Transition {
   public:
-    Transition(GComponent& owner, const TransitionData& data);
+    // slot: the transition's place in its owner's list.
+    Transition(GComponent& owner, size_t slot, const TransitionData& data);
 
     const std::string& name() const { return name_; }
     bool playing() const { return playing_; }
@@ -42,25 +43,32 @@ class Transition {
 
   private:
     struct Item {
-        TransitionItemData data;
-        std::weak_ptr<GObject> target;
+        // First: the walk over the items reads these and the time.
         bool started = false;
         bool done = false;
+        TransitionItemData data;
+        std::weak_ptr<GObject> target;
+        GObject* targetObject = nullptr;
         float from[2] = {0, 0};
         float to[2] = {0, 0};
     };
     GObject* TargetOf(Item& item);
     void Start(Item& item, GObject& target);
+    void AdvanceItem(Item& item);
     void ApplyAt(Item& item, GObject& target, float t);
     void ResetItems();
+    void SetPlaying(bool playing);
     void Finish();
 
     GComponent& owner_;
+    size_t slot_;
     std::string name_;
     bool autoPlay_ = false;
     int autoPlayTimes_ = 1;
     float autoPlayDelay_ = 0;
     std::vector<Item> items_;
+    // Every item before this one is done.
+    size_t firstPending_ = 0;
     float totalDuration_ = 0;
     float timeScale_ = 1;
     bool playing_ = false;

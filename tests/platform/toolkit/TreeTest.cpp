@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "ToolkitFixture.h"
+#include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GButton.h"
 #include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/GGroup.h"
 #include "platform/toolkit/GList.h"
 #include "platform/toolkit/GLoader.h"
 #include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/Gear.h"
+#include "platform/toolkit/PackageItem.h"
 #include "platform/toolkit/UIPackage.h"
 
 namespace Mewvale::Testing {
@@ -137,6 +144,98 @@ TEST_F(TreeTest, PackageOverridesApplyToNestedComponents) {
     EXPECT_EQ(list->numItems(), 2);
     EXPECT_TRUE(list->GetChildAt(1)->asButton()->selected());
     EXPECT_EQ(com.GetChildByPath("progress.title")->text(), "100/200");
+}
+
+// A component that notes when it is advanced and may change the tree from its Advance once.
+class Probe : public GComponent {
+  public:
+    Probe(const char* name, std::vector<std::string>& log) : log_(log) { SetName(name); }
+    void Advance(float dt) override {
+        GComponent::Advance(dt);
+        log_.push_back(name());
+        if (action) std::exchange(action, nullptr)();
+    }
+    std::function<void()> action;
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+// The walk skips hidden children and still pictures; children shown, hidden, added, removed or
+// starting to tween while it runs are walked as they stand when the walk reaches their place.
+TEST_F(TreeTest, TheWalkFollowsChildrenChangedWhileItRuns) {
+    struct Case {
+        const char* name;
+        // What p0 (the first child) does in the first frame.
+        std::function<void(GComponent& holder, Controller& c)> change;
+        std::vector<std::string> first, second;
+        float boxX;  // where the tweening box is after the first frame
+    };
+    auto child = [](GComponent& holder, const char* name) { return holder.GetChild(name); };
+    const Case cases[] = {
+        {"nothing changes", {}, {"p0", "p2", "p4"}, {"p0", "p2", "p4"}, 0},
+        {"a later child hidden",
+         [&](GComponent& h, Controller&) { child(h, "p4")->SetVisible(false); },
+         {"p0", "p2"},
+         {"p0", "p2"},
+         0},
+        {"a hidden child shown",
+         [&](GComponent& h, Controller&) { child(h, "p3")->SetVisible(true); },
+         {"p0", "p2", "p3", "p4"},
+         {"p0", "p2", "p3", "p4"},
+         0},
+        {"itself removed",
+         [&](GComponent& h, Controller&) { h.RemoveChild(child(h, "p0")); },
+         {"p0", "p2", "p4"},
+         {"p2", "p4"},
+         0},
+        {"a later child removed",
+         [&](GComponent& h, Controller&) { h.RemoveChild(child(h, "p2")); },
+         {"p0", "p4"},
+         {"p0", "p4"},
+         0},
+        {"the box starts to tween",
+         [&](GComponent&, Controller& c) { c.SetSelectedPage("b"); },
+         {"p0", "p2", "p4"},
+         {"p0", "p2", "p4"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        auto holder = std::make_shared<GComponent>();
+        Controller& controller = holder->AddController("c", {"a", "b"});
+        auto p0 = std::make_shared<Probe>("p0", log);
+        auto box = Box("box");
+        auto p2 = std::make_shared<Probe>("p2", log);
+        auto p3 = std::make_shared<Probe>("p3", log);
+        auto p4 = std::make_shared<Probe>("p4", log);
+        p3->SetVisible(false);
+        for (const GObjectPtr& o : std::vector<GObjectPtr>{p0, box, p2, p3, p4})
+            holder->AddChild(o);
+        GearData gear;
+        gear.slot = GObject::GearXY;
+        gear.controller = "c";
+        gear.tween = true;
+        gear.duration = 1;
+        gear.ease = Ease::Linear;
+        GearValueData b;
+        b.page = "b";
+        b.x = 60;
+        gear.values.push_back(b);
+        box->EnsureGear(GObject::GearXY, controller).Setup(gear);
+        root_->AddChild(holder);
+        Frames(1);  // the walk list is made
+        log.clear();
+        if (c.change) p0->action = [&] { c.change(*holder, controller); };
+        Frames(1);
+        EXPECT_EQ(log, c.first);
+        EXPECT_NEAR(box->x(), c.boxX, 0.01);
+        log.clear();
+        Frames(1);
+        EXPECT_EQ(log, c.second);
+        root_->RemoveChild(holder.get());
+    }
 }
 
 }  // namespace
