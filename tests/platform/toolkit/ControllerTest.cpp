@@ -86,17 +86,7 @@ TEST_F(ControllerTest, TweenedGearMovesOverTime) {
     Controller& c = holder->AddController("c", {"a", "b"});
     holder->AddChild(box);
     root_->AddChild(holder);
-    GearData data;
-    data.slot = GObject::GearXY;
-    data.controller = "c";
-    data.tween = true;
-    data.duration = 1;
-    data.ease = Ease::Linear;
-    GearValueData b;
-    b.page = "b";
-    b.x = 100;
-    data.values.push_back(b);
-    box->EnsureGear(GObject::GearXY, c).Setup(data);
+    box->EnsureGear(GObject::GearXY, c).Setup(TweenedXGear("c", "b", 100));
     c.SetSelectedPage("b");
     EXPECT_FLOAT_EQ(box->x(), 0);
     Frames(30, 1.0f / 60);

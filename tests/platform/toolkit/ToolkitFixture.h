@@ -11,9 +11,28 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/TextRasterizer.h"
 #include "platform/engine/Texture.h"
+#include "platform/toolkit/GObject.h"
 #include "platform/toolkit/GRoot.h"
+#include "platform/toolkit/PackageItem.h"
 
 namespace Mewvale::Testing {
+
+// An XY gear that moves its object to x on `page` of controller `controller`, tweened
+// linearly over a second.
+inline Toolkit::GearData TweenedXGear(const std::string& controller, const std::string& page,
+                                      float x) {
+    Toolkit::GearData gear;
+    gear.slot = Toolkit::GObject::GearXY;
+    gear.controller = controller;
+    gear.tween = true;
+    gear.duration = 1;
+    gear.ease = Toolkit::Ease::Linear;
+    Toolkit::GearValueData value;
+    value.page = page;
+    value.x = x;
+    gear.values.push_back(value);
+    return gear;
+}
 
 class FakeTexture : public Platform::Texture {
   public:

@@ -213,17 +213,7 @@ TEST_F(TreeTest, TheWalkFollowsChildrenChangedWhileItRuns) {
         p3->SetVisible(false);
         for (const GObjectPtr& o : std::vector<GObjectPtr>{p0, box, p2, p3, p4})
             holder->AddChild(o);
-        GearData gear;
-        gear.slot = GObject::GearXY;
-        gear.controller = "c";
-        gear.tween = true;
-        gear.duration = 1;
-        gear.ease = Ease::Linear;
-        GearValueData b;
-        b.page = "b";
-        b.x = 60;
-        gear.values.push_back(b);
-        box->EnsureGear(GObject::GearXY, controller).Setup(gear);
+        box->EnsureGear(GObject::GearXY, controller).Setup(TweenedXGear("c", "b", 60));
         root_->AddChild(holder);
         Frames(1);  // the walk list is made
         log.clear();
