@@ -393,15 +393,14 @@ void SdlRenderer::EndFrame() {
         presented_ = false;
     } else {
         if (live_) {
-            // Drawn straight onto the output: the canvas no longer holds what is shown.
-            canvasValid_ = false;
-            outputValid_ = window_ != nullptr;
+            // Drawn straight onto the output: that is the kept picture only when the output
+            // keeps its pixels; the canvas no longer holds what is shown.
+            keptValid_ = window_ != nullptr;
         } else if (window_ != nullptr) {
-            DrawInPlace();
+            partial_ = DrawFrame(keptValid_);
+            keptValid_ = true;
         } else if (!DrawThroughCanvas()) {
-            Clear(frameClear_);
-            for (const Command& c : frame_)
-                Execute(c);
+            DrawFrame(false);
         }
         Present();
         dirty_ = false;
@@ -517,23 +516,22 @@ void SdlRenderer::DrawDamage() {
     }
 }
 
-void SdlRenderer::DrawInPlace() {
-    partial_ = outputValid_ && FindDamage(damage_);
-    if (partial_) {
+bool SdlRenderer::DrawFrame(bool kept) {
+    if (kept && FindDamage(damage_)) {
         DrawDamage();
-    } else {
-        Clear(frameClear_);
-        for (const Command& c : frame_)
-            Execute(c);
+        return true;
     }
-    outputValid_ = true;
+    Clear(frameClear_);
+    for (const Command& c : frame_)
+        Execute(c);
+    return false;
 }
 
 bool SdlRenderer::DrawThroughCanvas() {
     if (canvasFailed_) return false;
     if (canvas_ == nullptr || canvasW_ != frameOutputW_ || canvasH_ != frameOutputH_) {
         if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
-        canvasValid_ = false;
+        keptValid_ = false;
         canvas_ = SDL_RenderTargetSupported(renderer_)
                       ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, frameOutputW_, frameOutputH_)
@@ -552,17 +550,11 @@ bool SdlRenderer::DrawThroughCanvas() {
         canvasFailed_ = true;
         return false;
     }
-    if (canvasValid_ && FindDamage(damage_)) {
-        DrawDamage();
-    } else {
-        Clear(frameClear_);
-        for (const Command& c : frame_)
-            Execute(c);
-    }
+    DrawFrame(keptValid_);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
-    canvasValid_ = true;
+    keptValid_ = true;
     return true;
 }
 

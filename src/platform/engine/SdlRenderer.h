@@ -92,12 +92,13 @@ class SdlRenderer : public Renderer {
     bool FindDamage(std::vector<SDL_Rect>& rects);
     // Draws the parts of the recorded frame found by FindDamage onto the current target.
     void DrawDamage();
+    // Draws the recorded frame onto the current target: when the target still holds the
+    // frame on screen (`kept`), only the damaged parts where it can. True when only parts
+    // were drawn.
+    bool DrawFrame(bool kept);
     // Draws the recorded frame into the canvas (only the damaged parts when it can), then the
     // canvas onto the output. False when there is no canvas.
     bool DrawThroughCanvas();
-    // Draws the recorded frame straight onto an output that keeps its pixels (only the
-    // damaged parts when it can).
-    void DrawInPlace();
     void ApplyClip();
     void ExecutePushClip(const FRect& rect);
     void ExecutePopClip();
@@ -131,14 +132,15 @@ class SdlRenderer : public Renderer {
     SDL_Texture* canvas_ = nullptr;
     int canvasW_ = 0;
     int canvasH_ = 0;
-    bool canvasValid_ = false;
     bool canvasFailed_ = false;
     // Set when the output keeps what was drawn between presents (SDL's software renderer on
     // the window's pixels): no canvas then, and a partial present.
     SDL_Window* window_ = nullptr;
     bool software_ = false;
-    bool outputValid_ = false;
     bool partial_ = false;
+    // Whether the kept picture (the window's pixels, or else the canvas) holds the frame on
+    // screen.
+    bool keptValid_ = false;
     std::vector<SDL_Rect> damage_;
     std::vector<SDL_Rect> merged_;
     const SDL_Rect* damageClip_ = nullptr;

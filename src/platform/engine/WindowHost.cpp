@@ -254,7 +254,7 @@ void WindowHost::RequestQuit() {
     SDL_PushEvent(&e);
 }
 
-bool WindowHost::HandleEvents(FrameLoop& loop) {
+void WindowHost::HandleEvents(FrameLoop& loop) {
     bool input = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -292,13 +292,12 @@ bool WindowHost::HandleEvents(FrameLoop& loop) {
                 break;
             case SdlEventTranslator::Lifecycle::Quit:
                 Quit();
-                return input;
+                return;
             case SdlEventTranslator::Lifecycle::None:
                 break;
         }
     }
     if (input) lastInput_ = SDL_GetTicks64();
-    return input;
 }
 
 uint64_t WindowHost::UntilDue(uint64_t now) const {

@@ -87,8 +87,8 @@ class WindowHost {
 
   private:
     void UpdateGeometry();
-    // True when input reached the sink.
-    bool HandleEvents(FrameLoop& loop);
+    // Input that reaches the sink counts as the player's last touch.
+    void HandleEvents(FrameLoop& loop);
     // Milliseconds until the next frame is run and drawn (and shown when it changed), by how
     // long the player has not touched the window and how long the picture has stayed the
     // same; 0 when it is due now.
