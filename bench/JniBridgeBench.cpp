@@ -88,19 +88,31 @@ void BM_CallbackHandOver(benchmark::State& state) {
     Sdk::SdkMgr::Instance().AddAdListener(
         7000, Sdk::SdkMgr::AdAction([&heard](Sdk::interf::AdType) { ++heard; }));
     JNIEnv* env = JavaRuntime::Env();
-    jclass type = JavaRuntime::FindClass(env, "com.corvane.SdkCenter");
-    jobject sim = env->GetStaticObjectField(
-        type, env->GetStaticFieldID(type, "sInstance", "Lcom/corvane/SdkCenter;"));
-    jmethodID send = env->GetMethodID(type, "sendAdClick", "(I)V");
-    for (auto _ : state) {
-        env->CallVoidMethod(sim, send, 7000);
-        Master::World::frameLoop().RunFrame();
+    using Platform::Java::JavaException;
+    jclass type = JavaRuntime::FindClass(env, Sdk::imp::SdkAndroidProxy::SDK_MAIN_CLASS);
+    jfieldID field =
+        type ? env->GetStaticFieldID(type, "sInstance", "Lcom/corvane/SdkCenter;") : nullptr;
+    jobject sim = field ? env->GetStaticObjectField(type, field) : nullptr;
+    jmethodID send = sim ? env->GetMethodID(type, "sendAdClick", "(I)V") : nullptr;
+    if (JavaException::Check(env, "finding SdkCenter.sendAdClick") || !send) {
+        state.SkipWithError("the simulator has no sendAdClick");
+    } else {
+        bool threw = false;
+        for (auto _ : state) {
+            env->CallVoidMethod(sim, send, 7000);
+            // A pending exception makes every later call undefined.
+            if (JavaException::Check(env, "sendAdClick")) {
+                state.SkipWithError("sendAdClick threw");
+                threw = true;
+                break;
+            }
+            Master::World::frameLoop().RunFrame();
+        }
+        if (!threw && heard != static_cast<int>(state.iterations()))
+            state.SkipWithError("a notification was lost");
     }
-    Platform::Java::JavaException::Check(env, "sendAdClick");
-    if (heard != static_cast<int>(state.iterations()))
-        state.SkipWithError("a notification was lost");
-    env->DeleteLocalRef(sim);
-    env->DeleteLocalRef(type);
+    if (sim) env->DeleteLocalRef(sim);
+    if (type) env->DeleteLocalRef(type);
 }
 BENCHMARK(BM_CallbackHandOver);
 

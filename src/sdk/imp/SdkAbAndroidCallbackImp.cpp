@@ -4,11 +4,12 @@
 
 #include "framework/Loom.h"
 #include "sdk/SdkMgr.h"
+#include "sdk/imp/SdkAndroidProxy.h"
 
 namespace Sdk::imp {
 
 SdkAbAndroidCallbackImp::SdkAbAndroidCallbackImp(std::string abName)
-    : JavaInterfaceProxy(kJavaInterface), _abName(std::move(abName)) {}
+    : JavaInterfaceProxy(SdkAndroidProxy::SDK_AB_CALLBACK_CLASS), _abName(std::move(abName)) {}
 
 SdkAbAndroidCallbackImp::~SdkAbAndroidCallbackImp() {
     Detach();

@@ -15,8 +15,6 @@ namespace Sdk::imp {
 class SdkAbAndroidCallbackImp final : public interf::ISdkAbCallback,
                                       public Platform::Java::JavaInterfaceProxy {
   public:
-    static constexpr const char* kJavaInterface = "com.corvane.interf.ISdkAbCallback";
-
     explicit SdkAbAndroidCallbackImp(std::string abName);
     ~SdkAbAndroidCallbackImp() override;
 

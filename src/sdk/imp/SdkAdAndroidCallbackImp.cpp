@@ -9,6 +9,7 @@
 #include "platform/java/JavaRuntime.h"
 #include "sdk/DebugUtils.h"
 #include "sdk/SdkMgr.h"
+#include "sdk/imp/SdkAndroidProxy.h"
 
 namespace Sdk::imp {
 
@@ -25,7 +26,7 @@ std::string ThreadText() {
 }  // namespace
 
 SdkAdAndroidCallbackImp::SdkAdAndroidCallbackImp(int position)
-    : JavaInterfaceProxy(kJavaInterface), _position(position) {}
+    : JavaInterfaceProxy(SdkAndroidProxy::SDK_AD_CALLBACK_CLASS), _position(position) {}
 
 SdkAdAndroidCallbackImp::~SdkAdAndroidCallbackImp() {
     Detach();

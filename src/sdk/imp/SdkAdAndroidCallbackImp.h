@@ -21,7 +21,6 @@ class SdkAdAndroidCallbackImp final : public interf::ISdkAdCallback,
                                       public std::enable_shared_from_this<SdkAdAndroidCallbackImp> {
   public:
     using Callback = std::function<void()>;
-    static constexpr const char* kJavaInterface = "com.corvane.interf.ISdkAdCallback";
 
     explicit SdkAdAndroidCallbackImp(int position);
     ~SdkAdAndroidCallbackImp() override;

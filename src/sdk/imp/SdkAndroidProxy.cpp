@@ -1,5 +1,6 @@
 #include "sdk/imp/SdkAndroidProxy.h"
 
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -61,6 +62,7 @@ enum class SdkAndroidProxy::M {
     GetNotchScreen,
     GetRewardAdTimes,
     GetFullAdTimes,
+    Count,
 };
 
 namespace {
@@ -84,7 +86,7 @@ std::string BeanText(const SdkStaticsBean* bean) {
 }  // namespace
 
 const std::vector<SdkAndroidProxy::JavaMethod>& SdkAndroidProxy::JavaMethods() {
-    static const std::vector<JavaMethod> methods = {
+    static constexpr JavaMethod kTable[] = {
         {"OnGameInit", "()V"},
         {"LoadAd", "(I)V"},
         {"ShowOpenAd", kShow},
@@ -125,6 +127,9 @@ const std::vector<SdkAndroidProxy::JavaMethod>& SdkAndroidProxy::JavaMethods() {
         {"GetRewardAdTimes", "()I"},
         {"GetFullAdTimes", "()I"},
     };
+    static_assert(std::size(kTable) == static_cast<size_t>(M::Count),
+                  "one Java method for each of M, in its order");
+    static const std::vector<JavaMethod> methods(std::begin(kTable), std::end(kTable));
     return methods;
 }
 
@@ -132,47 +137,44 @@ SdkAndroidProxy::SdkAndroidProxy() = default;
 
 SdkAndroidProxy::~SdkAndroidProxy() = default;
 
-template <class R, class... Args>
-R SdkAndroidProxy::Call(M method, R fallback, const Args&... args) {
+template <class F>
+bool SdkAndroidProxy::WithMethod(M method, F&& call) {
     const auto index = static_cast<size_t>(method);
-    if (!_androidJavaObject || index >= _methodIds.size() || !_methodIds[index]) return fallback;
+    if (!_androidJavaObject || index >= _methodIds.size() || !_methodIds[index]) return false;
     JNIEnv* env = JavaRuntime::Env();
     LocalFrame frame(env);
     if (!frame.ok()) {
         JavaException::Check(env, "a local frame");
-        return fallback;
+        return false;
     }
-    jobject self = _androidJavaObject.get();
-    jmethodID id = _methodIds[index];
+    call(env, _androidJavaObject.get(), _methodIds[index]);
+    return !JavaException::Check(env, std::string("SdkCenter.") + JavaMethods()[index].name);
+}
+
+template <class R, class... Args>
+R SdkAndroidProxy::Call(M method, R fallback, const Args&... args) {
     R result = fallback;
-    if constexpr (std::is_same_v<R, bool>) {
-        result = env->CallBooleanMethod(self, id, ToJni(env, args)...) == JNI_TRUE;
-    } else if constexpr (std::is_same_v<R, int>) {
-        result = env->CallIntMethod(self, id, ToJni(env, args)...);
-    } else if constexpr (std::is_same_v<R, int64_t>) {
-        result = env->CallLongMethod(self, id, ToJni(env, args)...);
-    } else if constexpr (std::is_same_v<R, std::string>) {
-        auto text = static_cast<jstring>(env->CallObjectMethod(self, id, ToJni(env, args)...));
-        if (!env->ExceptionCheck()) result = JavaString::FromJava(env, text);
-    } else {
-        static_assert(std::is_void_v<R>, "no such result type");
-    }
-    if (JavaException::Check(env, std::string("SdkCenter.") + JavaMethods()[index].name))
-        return fallback;
-    return result;
+    const bool ok = WithMethod(method, [&](JNIEnv* env, jobject self, jmethodID id) {
+        if constexpr (std::is_same_v<R, bool>) {
+            result = env->CallBooleanMethod(self, id, ToJni(env, args)...) == JNI_TRUE;
+        } else if constexpr (std::is_same_v<R, int>) {
+            result = env->CallIntMethod(self, id, ToJni(env, args)...);
+        } else if constexpr (std::is_same_v<R, int64_t>) {
+            result = env->CallLongMethod(self, id, ToJni(env, args)...);
+        } else if constexpr (std::is_same_v<R, std::string>) {
+            auto text = static_cast<jstring>(env->CallObjectMethod(self, id, ToJni(env, args)...));
+            if (!env->ExceptionCheck()) result = JavaString::FromJava(env, text);
+        } else {
+            static_assert(std::is_same_v<R, bool>, "no such result type");
+        }
+    });
+    return ok ? result : fallback;
 }
 
 void SdkAndroidProxy::CallVoid(M method, const auto&... args) {
-    const auto index = static_cast<size_t>(method);
-    if (!_androidJavaObject || index >= _methodIds.size() || !_methodIds[index]) return;
-    JNIEnv* env = JavaRuntime::Env();
-    LocalFrame frame(env);
-    if (!frame.ok()) {
-        JavaException::Check(env, "a local frame");
-        return;
-    }
-    env->CallVoidMethod(_androidJavaObject.get(), _methodIds[index], ToJni(env, args)...);
-    JavaException::Check(env, std::string("SdkCenter.") + JavaMethods()[index].name);
+    WithMethod(method, [&](JNIEnv* env, jobject self, jmethodID id) {
+        env->CallVoidMethod(self, id, ToJni(env, args)...);
+    });
 }
 
 void SdkAndroidProxy::OnGameInit() {

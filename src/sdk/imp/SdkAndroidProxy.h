@@ -97,6 +97,10 @@ class SdkAndroidProxy : public interf::ISdk {
 
   private:
     enum class M;
+    // Runs `call(env, self, method id)` in a local frame; false when the method is out of
+    // reach or Java threw (logged).
+    template <class F>
+    bool WithMethod(M method, F&& call);
     template <class R, class... Args>
     R Call(M method, R fallback, const Args&... args);
     void CallVoid(M method, const auto&... args);

@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "framework/Loom.h"
+#include "sdk/imp/SdkAndroidProxy.h"
 
 namespace Sdk::imp {
 
 SdkNtpAndroidCallbackImp::SdkNtpAndroidCallbackImp(Callback action)
-    : JavaInterfaceProxy(kJavaInterface), _action(std::move(action)) {}
+    : JavaInterfaceProxy(SdkAndroidProxy::SDK_NTP_CALLBACK_CLASS), _action(std::move(action)) {}
 
 SdkNtpAndroidCallbackImp::~SdkNtpAndroidCallbackImp() {
     Detach();

@@ -14,7 +14,6 @@ class SdkNtpAndroidCallbackImp final : public interf::ISdkNtpCallback,
                                        public Platform::Java::JavaInterfaceProxy {
   public:
     using Callback = std::function<void()>;
-    static constexpr const char* kJavaInterface = "com.corvane.interf.ISdkNtpCallback";
 
     explicit SdkNtpAndroidCallbackImp(Callback action);
     ~SdkNtpAndroidCallbackImp() override;

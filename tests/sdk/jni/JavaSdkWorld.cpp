@@ -8,6 +8,7 @@
 #include "platform/java/LocalFrame.h"
 #include "sdk/SdkMgr.h"
 #include "sdk/imp/DesktopJavaSdk.h"
+#include "sdk/imp/SdkAndroidProxy.h"
 
 namespace Mewvale::Testing {
 
@@ -16,7 +17,7 @@ using Platform::Java::JavaString;
 using Platform::Java::LocalFrame;
 
 namespace {
-constexpr const char* kSimulator = "com.corvane.SdkCenter";
+constexpr const char* kSimulator = Sdk::imp::SdkAndroidProxy::SDK_MAIN_CLASS;
 
 jclass Simulator(JNIEnv* env) {
     jclass type = JavaRuntime::FindClass(env, kSimulator);
