@@ -107,10 +107,14 @@ TEST_F(PackerToolTest, BadArgumentsFailAndKeepThePreviousList) {
 TEST_F(PackerToolTest, UiPackagesShipWithTheirFilesAndRefuseTampering) {
     const std::string description =
         R"({"name":"fs_real","items":[{"type":"image","name":"p","file":"art/prize_1.png",)"
-        R"("width":4,"height":4},{"type":"sound","name":"s","file":"sound/win.wav"}]})";
+        R"("width":4,"height":4},{"type":"sound","name":"s","file":"sound/win.wav"},)"
+        R"({"type":"movieclip","name":"m","width":4,"height":4,)"
+        R"("frames":["art/burst_1.png",{"file":"art/burst_2.png","delay":0.1}]}]})";
     Write(resourceDir_ / "ui/fs_real.json", description);
     Write(resourceDir_ / "art/prize_1.png", "prize picture");
     Write(resourceDir_ / "sound/win.wav", "win sound");
+    Write(resourceDir_ / "art/burst_1.png", "first frame");
+    Write(resourceDir_ / "art/burst_2.png", "second frame");
     ASSERT_EQ(RunPacker({"--ui-packages", (resourceDir_ / "ui").string()}), 0);
     EXPECT_EQ(Read(resourceDir_ / "AssetBuildResult.json"),
               "{\"allAssetBundleNames\":[\"fs_real_ept_uipak_bundle\"]}\n");
@@ -124,6 +128,9 @@ TEST_F(PackerToolTest, UiPackagesShipWithTheirFilesAndRefuseTampering) {
         EXPECT_EQ(files.Description("fs_real"), description);
         EXPECT_EQ(files.File("fs_real", "art/prize_1.png"), "prize picture");
         EXPECT_EQ(files.File("fs_real", "sound/win.wav"), "win sound");
+        // A movie clip's frames, named alone or with their delay.
+        EXPECT_EQ(files.File("fs_real", "art/burst_1.png"), "first frame");
+        EXPECT_EQ(files.File("fs_real", "art/burst_2.png"), "second frame");
         EXPECT_EQ(files.Description("common"), std::nullopt);
         EXPECT_THROW(files.File("fs_real", "art/prize_2.png"), Toolkit::PackageError);
         EXPECT_EQ(Toolkit::UIPackage::AddPackage("fs_real").name(), "fs_real");

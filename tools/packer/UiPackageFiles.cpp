@@ -7,11 +7,22 @@
 namespace {
 void Collect(const nlohmann::json& node, std::set<std::string>& seen,
              std::vector<std::string>& files) {
+    auto add = [&](const nlohmann::json& file) {
+        if (seen.insert(file.get<std::string>()).second) files.push_back(file.get<std::string>());
+    };
     if (node.is_object()) {
         for (const auto& [key, value] : node.items()) {
             if (key == "file" && value.is_string()) {
-                if (seen.insert(value.get<std::string>()).second)
-                    files.push_back(value.get<std::string>());
+                add(value);
+            } else if (key == "frames" && value.is_array()) {
+                // A movie clip's frames are files by name, or {"file", "delay"}.
+                for (const auto& frame : value) {
+                    if (frame.is_string()) {
+                        add(frame);
+                    } else {
+                        Collect(frame, seen, files);
+                    }
+                }
             } else {
                 Collect(value, seen, files);
             }
