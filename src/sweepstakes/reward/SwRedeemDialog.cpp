@@ -23,7 +23,7 @@ void SwRedeemDialog::OnEnter() {
     if (auto* icon = ui["icon"].asObject()) icon->SetIcon(info.iconUrl);
     // What the trade pays now: a day of the board's idle gold.
     ui["goldText"].SetText(
-        BigIntUtil::ToUnitStr(Player::cat().GetTotalSecondAutoGold() * BigInt(kRewardSeconds)));
+        BigIntUtil::ToShowStr(Player::cat().GetTotalSecondAutoGold() * BigInt(kRewardSeconds)));
 }
 
 void SwRedeemDialog::InitTouchListener() {

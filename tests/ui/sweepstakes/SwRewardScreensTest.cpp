@@ -171,7 +171,7 @@ TEST_F(SwRewardScreensTest, RedeemingTheGoldPrizePaysADayOfIdleGoldOnlyWithAFull
 
     sw.saveData().rewardDatas[SwMgr::PrizeId_GamePrize] = 1.5f * static_cast<float>(need);
     auto& dialog = Open<SwRedeemDialog>(SwMgr::PrizeId_GamePrize);
-    EXPECT_EQ(Shown(dialog, "goldText"), BigIntUtil::ToUnitStr(day));
+    EXPECT_EQ(Shown(dialog, "goldText"), BigIntUtil::ToShowStr(day));
     gold = Player::reward().gold();
     TapChild(dialog, "m_btnClaim");
     EXPECT_FALSE(IsOpen<SwRedeemDialog>());
