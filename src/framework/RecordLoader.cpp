@@ -16,38 +16,48 @@
 
 namespace Master {
 
-RecordLoader::Result RecordLoader::LoadJson(const std::string& key, const std::string& stored,
-                                            const RecordFormat& format, const ReadJson& read,
-                                            const SeeText& seeText) {
-    std::string problem;
+RecordLoader::Reading RecordLoader::Read(const std::string& stored, const RecordFormat& format,
+                                         const ReadJson& read, const SeeText& seeText) {
+    Reading reading;
     if (auto bytes = Base64::Decode(stored); !bytes) {
-        problem = "not Base64";
+        reading.problem = "not Base64";
     } else if (!Utf8::IsValid(*bytes)) {
-        problem = "not UTF-8";
+        reading.problem = "not UTF-8";
     } else {
         if (seeText) seeText(*bytes);
         try {
             nlohmann::ordered_json record = JsonText::Parse(*bytes);
-            const int version = StoredVersion(record);
-            if (version > format.version) {
-                KeepNewer(key, stored, version, format.version);
-                return Result::Newer;
+            reading.version = StoredVersion(record);
+            if (reading.version > format.version) {
+                reading.result = Result::Newer;
+                return reading;
             }
-            Upgrade(record, version, format);
+            Upgrade(record, reading.version, format);
             read(record);
-            return Result::Loaded;
+            reading.result = Result::Loaded;
         } catch (const JsonReadError& e) {
-            problem = e.what();
+            reading.problem = e.what();
         } catch (const nlohmann::ordered_json::exception& e) {
             // An upgrade step that met a member of an unexpected kind.
-            problem = JsonText::CleanMessage(e);
+            reading.problem = JsonText::CleanMessage(e);
         } catch (const std::exception& e) {
             // Whatever else a value from outside makes a reader throw is the record's fault.
-            problem = e.what();
+            reading.problem = e.what();
         }
     }
-    KeepCorrupt(key, stored, problem);
-    return Result::Corrupt;
+    return reading;
+}
+
+RecordLoader::Result RecordLoader::LoadJson(const std::string& key, const std::string& stored,
+                                            const RecordFormat& format, const ReadJson& read,
+                                            const SeeText& seeText) {
+    const Reading reading = Read(stored, format, read, seeText);
+    if (reading.result == Result::Newer) {
+        KeepNewer(key, stored, reading.version, format.version);
+    } else if (reading.result == Result::Corrupt) {
+        KeepCorrupt(key, stored, reading.problem);
+    }
+    return reading.result;
 }
 
 std::optional<std::string> RecordLoader::StoredText(const std::string& key) {

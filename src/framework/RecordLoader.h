@@ -32,6 +32,16 @@ class RecordLoader {
                            const RecordFormat& format, const ReadJson& read,
                            const SeeText& seeText = {});
 
+    // What LoadJson makes of a stored record, keeping nothing aside and logging nothing: the
+    // problem of a Corrupt one, the version of a Newer one.
+    struct Reading {
+        Result result = Result::Corrupt;
+        std::string problem;
+        int version = 0;
+    };
+    static Reading Read(const std::string& stored, const RecordFormat& format, const ReadJson& read,
+                        const SeeText& seeText = {});
+
     // The text stored for a record under `key`, nothing when there is none. An empty text
     // (no record is ever written empty) or a value of another type (a number or bytes where
     // Base64 text belongs) is kept aside as a corrupt record and reads as none.

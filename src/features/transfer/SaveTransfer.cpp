@@ -14,6 +14,8 @@
 #include "economy/records/TaskData.h"
 #include "economy/records/UnlockRedeemData.h"
 #include "framework/Base64.h"
+#include "framework/RecordLoader.h"
+#include "framework/SDataOption.h"
 #include "framework/Settings.h"
 #include "platform/assets/ZipWriter.h"
 #include "platform/prefs/PrefsStore.h"
@@ -65,16 +67,21 @@ bool IsExported(const Master::Setting* setting) {
     return setting != nullptr && !setting->isFamily();
 }
 
-// The record stored under `key` as its type would read it; throws JsonReadError.
+// The record stored under `key`, read as the game's start reads it (versions, known members,
+// its own rules); throws when that start would set it aside.
 template <class Record>
 Record ReadRecord(const SaveTransfer::Value& value) {
     if (value.type != SaveTransfer::Value::Type::String)
         throw std::runtime_error(value.key + ": not a stored record");
-    auto text = Master::Base64::Decode(value.s);
-    if (!text) throw std::runtime_error(value.key + ": not Base64");
-    Record record;
-    FromJsonText(*text, record);
-    return record;
+    Master::SDataOption<Record> option(value.key);
+    const auto reading = Master::RecordLoader::Read(
+        value.s, option.format(), [&option](const auto& record) { option.FromJson(record); });
+    if (reading.result == Master::RecordLoader::Result::Newer)
+        throw std::runtime_error(value.key + ": written by a newer version (" +
+                                 std::to_string(reading.version) + ")");
+    if (reading.result != Master::RecordLoader::Result::Loaded)
+        throw std::runtime_error(value.key + ": " + reading.problem);
+    return *option;
 }
 
 void CheckRecords(SaveTransfer::Save& save) {

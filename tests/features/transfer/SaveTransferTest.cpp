@@ -43,7 +43,7 @@ class SaveTransferTest : public ::testing::Test {
     void FillFrom() {
         from_.SetString("Mewvale_GameData",
                         Record(R"({"gold":"123456789012345678901234567890","maxUnlockCatId":17})"));
-        from_.SetString("Mewvale_TaskData", Record("{}"));
+        from_.SetString("Mewvale_TaskData", Record(R"({"taskDict":{}})"));
         from_.SetInt("S_PREF_MUSIC_OPEN", 0);
         from_.SetString("Tabby_languageKey", "ja");
         from_.SetString("Mewvale_GameData.corrupt", "kept aside");
@@ -111,6 +111,15 @@ TEST_F(SaveTransferTest, BadCodesAreRefusedAndChangeNothing) {
         {"record of the wrong shape",
          CodeOf(R"({"format":1,"exported":1,"values":[{"k":"Mewvale_GameData","t":"s","v":")" +
                 Record(R"({"gold":[1,2]})") + R"("}]})"),
+         Refusal::Unreadable},
+        // What the game's start would set aside: no known member, a newer record.
+        {"record with no known member",
+         CodeOf(R"({"format":1,"exported":1,"values":[{"k":"Mewvale_GameData","t":"s","v":")" +
+                Record("{}") + R"("}]})"),
+         Refusal::Unreadable},
+        {"record from a newer version",
+         CodeOf(R"({"format":1,"exported":1,"values":[{"k":"Mewvale_GameData","t":"s","v":")" +
+                Record(R"({"version":999,"gold":"5"})") + R"("}]})"),
          Refusal::Unreadable},
         {"label and payload disagree", CodeOf(R"({"format":0,"exported":1,"values":[]})"),
          Refusal::Unreadable},
