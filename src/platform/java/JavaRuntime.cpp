@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
@@ -18,7 +19,8 @@ namespace {
 constexpr jint kVersion = JNI_VERSION_1_6;
 
 std::mutex g_lock;
-JavaVM* g_vm = nullptr;
+// Read from any thread (callbacks, references let go on SDK threads), set at start.
+std::atomic<JavaVM*> g_vm{nullptr};
 // The loader of the game's Java part, and its loadClass.
 jobject g_loader = nullptr;
 jmethodID g_loadClass = nullptr;
@@ -27,7 +29,7 @@ jmethodID g_loadClass = nullptr;
 struct AttachedThread {
     bool attached = false;
     ~AttachedThread() {
-        if (attached && g_vm) g_vm->DetachCurrentThread();
+        if (JavaVM* vm = g_vm.load(); attached && vm) vm->DetachCurrentThread();
     }
 };
 thread_local AttachedThread t_attached;
@@ -46,7 +48,9 @@ void UseLoader(JNIEnv* env, jobject loader) {
     }
     g_loadClass =
         env->GetMethodID(loaderType, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    JavaException::Check(env, "ClassLoader.loadClass");
     g_loader = env->NewGlobalRef(chosen);
+    if (chosen != loader) env->DeleteLocalRef(chosen);
     env->DeleteLocalRef(loaderType);
 }
 
@@ -126,13 +130,14 @@ bool JavaRuntime::IsRunning() {
 }
 
 JNIEnv* JavaRuntime::Env() {
-    if (!g_vm) throw JavaError("the Java VM is not running");
+    JavaVM* vm = g_vm.load();
+    if (!vm) throw JavaError("the Java VM is not running");
     JNIEnv* env = nullptr;
-    const jint state = g_vm->GetEnv(reinterpret_cast<void**>(&env), kVersion);
+    const jint state = vm->GetEnv(reinterpret_cast<void**>(&env), kVersion);
     if (state == JNI_OK) return env;
     if (state != JNI_EDETACHED) throw JavaError("this JNI version is not supported");
     JavaVMAttachArgs args{kVersion, const_cast<char*>("mewvale-native"), nullptr};
-    if (g_vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), &args) != JNI_OK)
+    if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), &args) != JNI_OK)
         throw JavaError("the thread could not be attached to the Java VM");
     t_attached.attached = true;
     return env;
