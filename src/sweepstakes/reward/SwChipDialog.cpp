@@ -62,11 +62,15 @@ void SwChipDialog::FillList() {
     list->RemoveChildrenToPool();
     auto& sw = SwMgr::instance();
     const int count = sw.PrizeMgr->prizeCount();
+    // Refreshed once for the whole list.
+    const auto& infos = sw.GetPrizeInfos();
     for (int id = 1; id <= count; ++id) {
         auto* item = list->AddItemFromPool(ListItemUrl);
         auto* row = item ? item->asCom() : nullptr;
         if (!row) continue;
-        const data::PrizeInfoBean info = sw.GetPrizeInfoById(id);
+        auto found = infos.find(id);
+        const data::PrizeInfoBean info =
+            found == infos.end() ? data::PrizeInfoBean{} : found->second;
         if (auto* icon = row->GetChild("icon")) icon->SetIcon(info.iconUrl);
         ShowProgress(row->GetChild("bar"), info);
     }

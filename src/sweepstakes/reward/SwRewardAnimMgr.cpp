@@ -128,7 +128,7 @@ void SwRewardAnimMgr::Play(const data::PrizeRewardBean& bean, GComponent& banner
     }
 
     FlyText(layer, places.textXY, bean.rewardCount);
-    FlyChips(layer, bean, places.chipFrom, places.chipTo);
+    FlyChips(layer, info, places.chipFrom, places.chipTo);
 }
 
 void SwRewardAnimMgr::FlyText(GComponent& layer, Platform::Vec2 position, float amount) {
@@ -144,9 +144,8 @@ void SwRewardAnimMgr::FlyText(GComponent& layer, Platform::Vec2 position, float 
     tw::RunTween(*word, tw::Sequence(tw::Delay(0.7f), tw::AlphaTo(0.15f, 0)));
 }
 
-void SwRewardAnimMgr::FlyChips(GComponent& layer, const data::PrizeRewardBean& bean,
+void SwRewardAnimMgr::FlyChips(GComponent& layer, const data::PrizeInfoBean& info,
                                Platform::Vec2 from, Platform::Vec2 to) {
-    const data::PrizeInfoBean info = SwMgr::instance().GetPrizeInfoById(bean.prizeId);
     for (int i = 0; i < kChipCount; ++i) {
         auto chip = Create(PrizeChipUrl);
         if (!chip) return;

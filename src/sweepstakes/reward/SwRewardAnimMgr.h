@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/RenderTypes.h"
+#include "sweepstakes/data/PrizeInfoBean.h"
 #include "sweepstakes/data/PrizeRewardBean.h"
 
 namespace Toolkit {
@@ -49,7 +50,7 @@ class SwRewardAnimMgr {
     void Play(const data::PrizeRewardBean& bean, Toolkit::GComponent& banner,
               Toolkit::GComponent& layer, const Places& places);
     static void FlyText(Toolkit::GComponent& layer, Platform::Vec2 position, float amount);
-    static void FlyChips(Toolkit::GComponent& layer, const data::PrizeRewardBean& bean,
+    static void FlyChips(Toolkit::GComponent& layer, const data::PrizeInfoBean& info,
                          Platform::Vec2 from, Platform::Vec2 to);
 };
 
