@@ -78,9 +78,7 @@ int SaveTransferCommand::Import(const fs::path& dataDir, const fs::path& file) {
         return 1;
     }
     const auto& save = std::get<SaveTransfer::Save>(decoded);
-    Platform::PrefsStore store(dataDir);
-    const fs::path backup = store.Backup(Now());
-    SaveTransfer::Replace(store, save);
+    const fs::path backup = SaveTransfer::Apply(dataDir, save, Now());
     std::cout << "mewvale: imported the save of " << Date(save.preview.exportedAt) << " (cat level "
               << save.preview.level << ", " << save.preview.gold << " gold) into "
               << dataDir.string() << "\n"

@@ -240,6 +240,14 @@ bool SaveTransfer::Stage(const std::filesystem::path& dataDir, const std::string
     return !ec;
 }
 
+std::filesystem::path SaveTransfer::Apply(const std::filesystem::path& dataDir, const Save& save,
+                                          int64_t now) {
+    Platform::PrefsStore store(dataDir);
+    auto backup = store.Backup(now);
+    Replace(store, save);
+    return backup;
+}
+
 std::optional<std::string> SaveTransfer::ApplyStaged(const std::filesystem::path& dataDir,
                                                      int64_t now) {
     const auto file = dataDir / kStagedFile;
@@ -257,9 +265,7 @@ std::optional<std::string> SaveTransfer::ApplyStaged(const std::filesystem::path
                "); it is kept in " + kept.string();
     }
     const auto& save = std::get<Save>(decoded);
-    Platform::PrefsStore store(dataDir);
-    const auto backup = store.Backup(now);
-    Replace(store, save);
+    const auto backup = Apply(dataDir, save, now);
     std::filesystem::remove(file, ec);
     return "loaded the save code (cat level " + std::to_string(save.preview.level) +
            "); the save it replaced is backed up in " + backup.string();

@@ -66,6 +66,9 @@ class SaveTransfer {
     // Replaces every declared value of `store` with the save's and flushes; kept-aside copies
     // and undeclared keys stay. The caller backs the store up first.
     static void Replace(Platform::PrefsStore& store, const Save& save);
+    // Backs the store of `dataDir` up, then replaces it with the save; the backup's path.
+    static std::filesystem::path Apply(const std::filesystem::path& dataDir, const Save& save,
+                                       int64_t now);
 
     // English text of a refusal, for the command line.
     static std::string Describe(const Failure& failure);
