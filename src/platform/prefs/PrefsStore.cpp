@@ -38,14 +38,17 @@ void BindKey(sqlite3_stmt* s, const std::string& key) {
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
-// "ok" for a store that passes SQLite's quick check, else what the check (or the attempt) says.
-std::string QuickCheck(sqlite3* db) {
+// "ok" for a store that passes SQLite's quick check, else what the check (or the attempt) says;
+// `rc`, when asked for, is the check's result code (SQLITE_ROW when it ran).
+std::string QuickCheck(sqlite3* db, int* rc = nullptr) {
+    int dummy = SQLITE_OK;
+    int& code = rc != nullptr ? *rc : dummy;
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
-        return sqlite3_errmsg(db);
+    code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (code != SQLITE_OK) return sqlite3_errmsg(db);
     std::string verdict;
-    int rc = sqlite3_step(check);
-    if (rc == SQLITE_ROW) {
+    code = sqlite3_step(check);
+    if (code == SQLITE_ROW) {
         auto* text = sqlite3_column_text(check, 0);
         verdict = text ? reinterpret_cast<const char*>(text) : "";
     } else {
@@ -133,16 +136,7 @@ void PrefsStore::OpenDatabase() {
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
     if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(path_.string());
     // A damaged page shows up here rather than as a lost save later.
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
-        Fail("cannot check " + path_.string());
-    std::string verdict;
-    rc = sqlite3_step(check);
-    if (rc == SQLITE_ROW) {
-        auto* text = sqlite3_column_text(check, 0);
-        verdict = text ? reinterpret_cast<const char*>(text) : "";
-    }
-    sqlite3_finalize(check);
+    const std::string verdict = QuickCheck(db_, &rc);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("cannot check " + path_.string());
     if (verdict != "ok")
         throw PrefsError(path_.string() + " failed its check: " + verdict,
