@@ -12,6 +12,7 @@
 
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/SvgRasterizer.h"
+#include "platform/engine/WholeFile.h"
 #include "sim/BalancePlot.h"
 #include "sim/BalanceReport.h"
 #include "sim/BalanceSimulator.h"
@@ -21,22 +22,8 @@ namespace Sim {
 
 namespace {
 
-// Writes through a temporary file so that a failed write leaves no half file.
 bool WriteFile(const std::filesystem::path& file, const std::string& text, std::ostream& err) {
-    const std::filesystem::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) {
-            err << "mewvale: cannot write " << file.string() << "\n";
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
+    if (const std::error_code ec = Platform::WholeFile::Replace(file, text)) {
         err << "mewvale: cannot write " << file.string() << ": " << ec.message() << "\n";
         return false;
     }

@@ -18,6 +18,7 @@
 #include "framework/SDataOption.h"
 #include "framework/Settings.h"
 #include "platform/assets/ZipWriter.h"
+#include "platform/engine/WholeFile.h"
 #include "platform/prefs/PrefsStore.h"
 #include "sweepstakes/data/SwSaveData.h"
 
@@ -226,18 +227,7 @@ std::string SaveTransfer::Describe(const Failure& failure) {
 }
 
 bool SaveTransfer::Stage(const std::filesystem::path& dataDir, const std::string& code) {
-    const auto file = dataDir / kStagedFile;
-    auto temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << code;
-        out.close();
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    return !ec;
+    return !Platform::WholeFile::Replace(dataDir / kStagedFile, code);
 }
 
 std::filesystem::path SaveTransfer::Apply(const std::filesystem::path& dataDir, const Save& save,

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/WholeFile.h"
 
 namespace Platform {
 namespace {
@@ -57,26 +58,11 @@ std::optional<WindowPlacement> WindowPlacement::Read(const std::filesystem::path
 }
 
 bool WindowPlacement::Write(const std::filesystem::path& file) const {
-    // A new file put in the old one's place, so a crash never leaves half of one.
-    std::filesystem::path temp = file;
-    temp += ".new";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << "x " << rect.x << "\ny " << rect.y << "\nwidth " << rect.w << "\nheight " << rect.h
-            << "\nmaximized " << (maximized ? 1 : 0) << "\n";
-        out.flush();
-        if (!out) {
-            Log::Warning("cannot keep the window's place in " + file.string());
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
+    std::ostringstream text;
+    text << "x " << rect.x << "\ny " << rect.y << "\nwidth " << rect.w << "\nheight " << rect.h
+         << "\nmaximized " << (maximized ? 1 : 0) << "\n";
+    if (const std::error_code ec = WholeFile::Replace(file, text.str())) {
         Log::Warning("cannot keep the window's place in " + file.string() + ": " + ec.message());
-        std::filesystem::remove(temp, ec);
         return false;
     }
     return true;
