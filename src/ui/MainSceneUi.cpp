@@ -409,6 +409,8 @@ void MainSceneUi::InitListeners() {
 
     auto& events = Player::gameListener();
     events.OnNestChanged(this, [this] { UpdateSecondRewardLabel(); });
+    // Gold texts are told to show again this way too (a new number notation).
+    events.OnGoldChanged(this, [this] { UpdateSecondRewardLabel(); });
     events.OnCatLevelUp(this, [this] {
         RefreshShopBtn();
         RefreshUnlockRedeemRedDot();

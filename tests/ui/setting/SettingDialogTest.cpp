@@ -283,7 +283,13 @@ TEST_F(SettingDialogTest, LinksOpenThePageOfTheCurrentLanguage) {
 // The notation button flips every gold text between the letter units and scientific
 // notation at once and stores the choice at once.
 TEST_F(SettingDialogTest, TheNotationButtonSwitchesEveryGoldTextAtOnce) {
+    // An income past a thousand a second, which the two notations write differently.
+    Player::nest().SetCatToNest(0, 30, true);
+    Player::gameListener().EmitEvent(GameEventType::OnNestChanged, {0});
     SettingDialog& dialog = OpenSettings();
+    ASSERT_GE(Player::cat().GetTotalSecondAutoGold(), BigInt(1000));
+    ASSERT_EQ(Top("secReward")->text(),
+              BigIntUtil::ToUnitStr(Player::cat().GetTotalSecondAutoGold()) + "/s");
     auto* gold = Top("goldLabel.title");
     ASSERT_NE(gold, nullptr);
     const BigInt held = Player::reward().gold();
@@ -300,6 +306,8 @@ TEST_F(SettingDialogTest, TheNotationButtonSwitchesEveryGoldTextAtOnce) {
     EXPECT_EQ(
         view().GetChildByPath("quickBuyBtn")->asButton()->title(),
         BigIntUtil::ToScientificStr(Player::cat().GetGoldPrice(Player::game().quickBuyCatId())));
+    EXPECT_EQ(Top("secReward")->text(),
+              BigIntUtil::ToScientificStr(Player::cat().GetTotalSecondAutoGold()) + "/s");
     EXPECT_TRUE(SettingReports().empty());
 
     TapAt(dialog, "notationLabel.notationBtn");
