@@ -564,7 +564,6 @@ void MainSceneUi::OpenFreeUpgradeDialog(int nestId, int catId, Closed onClosed) 
 
 bool MainSceneUi::OpenSwChipDialog(int prizeId) {
     auto dialog = SDialogManager::instance().OpenDialog<Real::reward::SwChipDialog>(prizeId);
-    if (!dialog) return false;
     // Without its package the screen is empty: it goes, and the chip stays on the board.
     if (!dialog->contentPane()) {
         dialog->Close();

@@ -124,12 +124,9 @@ void SwBubbleNode::OnVideoReward() {
     SwUtil::Log(SwMgr::Tag, "bubble reward, index=" + std::to_string(index),
                 "prizeId=" + std::to_string(_lastReward.prizeId),
                 "count=" + com::SwFormat::Count(_lastReward.rewardCount));
-    if (auto dialog =
-            Master::SDialogManager::instance().OpenDialog<reward::SwRewardDialog>(_lastReward)) {
-        dialog->onClose(RewardDialogClosedCallback(index));
-    } else {
-        RewardDialogClosedCallback(index)();
-    }
+    Master::SDialogManager::instance()
+        .OpenDialog<reward::SwRewardDialog>(_lastReward)
+        ->onClose(RewardDialogClosedCallback(index));
     hadClickAd = false;
     RefreshBubbleUi();
 }

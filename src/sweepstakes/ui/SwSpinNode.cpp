@@ -265,11 +265,8 @@ void SwSpinNode::ShowRewardDialog(int spinIndex, float rewardCount) {
                 "prizeId=" + std::to_string(bean.prizeId),
                 "count=" + com::SwFormat::Count(bean.rewardCount));
     // The wheel moves on once the player has seen the reward.
-    if (auto dialog = Master::SDialogManager::instance().OpenDialog<reward::SwRewardDialog>(bean)) {
-        dialog->onClose(RewardDialogClosedCallback());
-    } else {
-        RewardDialogClosedCallback()();
-    }
+    Master::SDialogManager::instance().OpenDialog<reward::SwRewardDialog>(bean)->onClose(
+        RewardDialogClosedCallback());
 }
 
 void SwSpinNode::OnRewardDialogClosed() {
