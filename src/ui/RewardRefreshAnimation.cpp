@@ -18,6 +18,7 @@
 #include "platform/toolkit/UIPackage.h"
 #include "shell/AudioConfig.h"
 #include "shell/Player.h"
+#include "ui/FlyBurst.h"
 
 namespace GameUi {
 
@@ -142,49 +143,21 @@ void RewardRefreshAnimation::CreateFlyCoin(AnimationType type, Platform::Vec2 st
         return;
     }
 
-    auto holder = std::make_shared<Toolkit::GComponent>();
-    holder->SetTouchable(false);
-    sprite->SetSize(target->width(), target->height());
-    sprite->SetPivot(0.5f, 0.5f, true);
-    sprite->SetXY(0, 0);
-    holder->AddChild(sprite);
-    parent->AddChild(holder);
-    Platform::Vec2 local = parent->GlobalToLocal(start);
-    holder->SetXY(local.x, local.y);
-
-    // The draws keep their order so a seeded source gives the same scatter every time.
-    int step = Master::RandomUtil::FromTo(0, 18);
-    int r1 = Master::RandomUtil::FromTo(8, 25);
-    int r2 = Master::RandomUtil::FromTo(8, 25);
-    int dx = Master::RandomUtil::FromTo(-10, 10);
-    int dy = Master::RandomUtil::FromTo(-2, 4);
-    double angle = step * 20.0 * std::numbers::pi / 180.0;
-    float scatterX = local.x + static_cast<float>(std::cos(angle) * r1 * 10 + dx);
-    float scatterY = local.y + static_cast<float>(std::sin(angle) * r2 * 6 + dy);
-    Platform::Vec2 end =
-        target->TransformPoint({target->width() / 2, target->height() / 2}, parent);
-
-    std::weak_ptr<Toolkit::GObject> weakSprite = sprite;
-    std::weak_ptr<Toolkit::GComponent> weakHolder = holder;
-    tw::RunTween(*holder,
-                 tw::Sequence(tw::MoveTo(scatterTime + 0.2f, scatterX, scatterY, Ease::OutQuart),
-                              tw::MoveTo(0.8f, end, Ease::OutQuart),
-                              tw::Callback([this, type, gold, weakSprite, weakHolder] {
-                                  if (auto s = weakSprite.lock()) {
-                                      if (auto* clip = s->asMovieClip()) {
-                                          clip->SetPlaying(false);
-                                          clip->SetFrame(0);
-                                          if (gold) clip->SetFrame(14);
-                                      }
-                                      if (!gold) s->SetRotation(45);
-                                  }
-                                  OnFlyCoinArrived(type);
-                                  auto h = weakHolder.lock();
-                                  if (!h || h->disposed()) return;
-                                  tw::RunTween(*h, tw::AlphaTo(0.2f, 0));
-                                  tw::RunTween(*h, tw::ScaleTo(0.3f, 2));
-                                  tw::RunTween(*h, tw::RemoveSelf(0.3f));
-                              })));
+    FlyBurst::Flight flight;
+    flight.start = parent->GlobalToLocal(start);
+    flight.end = target->TransformPoint({target->width() / 2, target->height() / 2}, parent);
+    flight.size = {target->width(), target->height()};
+    flight.burstTime = scatterTime + 0.2f;
+    auto holder =
+        FlyBurst::Launch(*parent, sprite, flight, [this, type, gold](Toolkit::GObject* s) {
+            if (auto* clip = s ? s->asMovieClip() : nullptr) {
+                clip->SetPlaying(false);
+                clip->SetFrame(0);
+                if (gold) clip->SetFrame(14);
+            }
+            if (s && !gold) s->SetRotation(45);
+            OnFlyCoinArrived(type);
+        });
     _effects.push_back(holder);
 }
 

@@ -27,6 +27,7 @@
 #include "shell/AudioConfig.h"
 #include "shell/Player.h"
 #include "ui/BigTips.h"
+#include "ui/FlyBurst.h"
 #include "ui/redeem/RedeemInputDialog.h"
 #include "ui/redeem/RedeemSuccessDialog.h"
 #include "ui/redeem/UnlockRedeemBtn.h"
@@ -140,51 +141,21 @@ void UnlockRedeemDialog::CreateFlyIcon(int index, Platform::Vec2 start, Platform
         OnFlyIconArrived();
         return;
     }
-    auto& layer = Master::STopUILayer::instance();
-    auto holder = std::make_shared<Toolkit::GComponent>();
-    holder->SetTouchable(false);
-    sprite->SetSize(width, height);
-    sprite->SetPivot(0.5f, 0.5f, true);
-    sprite->SetXY(0, 0);
-    holder->AddChild(sprite);
-    layer.AddChild(holder);
-    holder->SetXY(start.x, start.y);
+    GameUi::FlyBurst::Flight flight;
+    flight.start = start;
+    flight.end = end;
+    flight.size = {width, height};
     // Each card waits for its turn out of sight.
-    holder->SetVisible(false);
-
-    // The draws keep their order so a seeded source gives the same burst every time.
-    const int step = Master::RandomUtil::FromTo(0, 18);
-    const int r1 = Master::RandomUtil::FromTo(8, 25);
-    const int r2 = Master::RandomUtil::FromTo(8, 25);
-    const int dx = Master::RandomUtil::FromTo(-10, 10);
-    const int dy = Master::RandomUtil::FromTo(-2, 4);
-    const double angle = step * 20.0 * std::numbers::pi / 180.0;
-    const float burstX = start.x + static_cast<float>(std::cos(angle) * r1 * 10 + dx);
-    const float burstY = start.y + static_cast<float>(std::sin(angle) * r2 * 6 + dy);
-    const float startDelay = static_cast<float>(index) * 0.02f + 0.05f;
-    const float burstTime = static_cast<float>(index) * 0.01f + 0.1f + 0.2f;
-
-    std::weak_ptr<Toolkit::GObject> weakSprite = sprite;
-    std::weak_ptr<Toolkit::GComponent> weakHolder = holder;
-    Toolkit::GComponent* raw = holder.get();
-    tw::RunTween(*holder,
-                 tw::Sequence(tw::Delay(startDelay), tw::Callback([raw] { raw->SetVisible(true); }),
-                              tw::MoveTo(burstTime, burstX, burstY, Platform::Ease::OutQuart),
-                              tw::MoveTo(0.8f, end, Platform::Ease::OutQuart),
-                              tw::Callback([this, weakSprite, weakHolder] {
-                                  if (auto s = weakSprite.lock()) {
-                                      if (auto* clip = s->asMovieClip()) {
-                                          clip->SetPlaying(false);
-                                          clip->SetFrame(kLandedFrame);
-                                      }
-                                  }
-                                  OnFlyIconArrived();
-                                  auto h = weakHolder.lock();
-                                  if (!h || h->disposed()) return;
-                                  tw::RunTween(*h, tw::AlphaTo(0.2f, 0));
-                                  tw::RunTween(*h, tw::ScaleTo(0.3f, 2));
-                                  tw::RunTween(*h, tw::RemoveSelf(0.3f));
-                              })));
+    flight.delay = static_cast<float>(index) * 0.02f + 0.05f;
+    flight.burstTime = static_cast<float>(index) * 0.01f + 0.1f + 0.2f;
+    auto holder = GameUi::FlyBurst::Launch(
+        Master::STopUILayer::instance(), sprite, flight, [this](Toolkit::GObject* icon) {
+            if (auto* clip = icon ? icon->asMovieClip() : nullptr) {
+                clip->SetPlaying(false);
+                clip->SetFrame(kLandedFrame);
+            }
+            OnFlyIconArrived();
+        });
     _flyIcons.push_back(holder);
 }
 
